@@ -1,0 +1,63 @@
+#pragma once
+// The draws file "ZahlenUK.dat": DrawRecords in ascending date order, no header.
+// Every operation opens the file, works through it and closes it again.
+#include "draws/drawrecord.h"
+
+#include <QList>
+#include <QString>
+#include <stdexcept>
+
+namespace zp {
+
+// Input/output failure of a draws-file operation; what() is a German message.
+class DrawsFileError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+class DrawsFile {
+public:
+    static constexpr const char* DefaultName = "ZahlenUK.dat";
+    static constexpr const char* LegacyName = "Zahlen.dat";
+    static constexpr const char* RemoveTempName = "Zahlen.da~";
+
+    // folder with trailing '/'
+    explicit DrawsFile(QString folder, QString name = DefaultName);
+
+    QString path() const { return folder_ + name_; }
+    bool exists() const;
+
+    // ScanDraws: every whole record; bytes after the last whole record are ignored.
+    // Throws DrawsFileError when the file is missing or cannot be read.
+    QList<DrawRecord> readAll() const;
+    int count() const;                       // throws like readAll
+    DrawRecord readAt(int index) const;      // throws on a missing file or a bad index
+
+    // CreateEmptyDrawsFile: creates or empties the file.
+    void createEmpty() const;
+    // AppendDraw: writes after the last whole record (over trailing bytes).
+    void append(const DrawRecord& r) const;
+    void append(const QList<DrawRecord>& rs) const;
+    // PutDrawInOrder: rewrites the file so that r stands in date order and replaces the
+    // records of its date; Wednesday draws before 04.06.1986 are dropped on the way.
+    void putInOrder(const DrawRecord& r) const;
+    // RemoveDrawsOfDate: rewrites the file without the records of that exact date.
+    void removeOfDate(double date) const;
+
+    // MigrateLegacyDraws: converts "Zahlen.dat" (16-byte records) into "ZahlenUK.dat".
+    // Reports nothing; returns false when nothing could be converted.
+    static bool migrateLegacy(const QString& folder);
+
+    // 04.06.1986 as day count: Wednesday draws before it are dropped by putInOrder.
+    static double wednesdayCutoff();
+
+private:
+    // Writes all records to the temporary file and replaces the draws file atomically;
+    // on any failure the draws file stays as it was.
+    void rewrite(const QString& tempName, const QList<DrawRecord>& records) const;
+
+    QString folder_;
+    QString name_;
+};
+
+} // namespace zp

@@ -1,0 +1,109 @@
+#include "draws/navigation.h"
+
+#include "platform/dates.h"
+
+#include <algorithm>
+
+namespace zp {
+
+DrawDayFilter::DayClass DrawDayFilter::classOf(double date)
+{
+    switch (dates::dayOfWeek(date)) {
+    case 1:
+    case 7:
+        return DayClass::Saturday;
+    case 4:
+        return DayClass::Wednesday;
+    default:
+        return DayClass::None;
+    }
+}
+
+bool DrawDayFilter::skippedWhenStepping(double date) const
+{
+    switch (classOf(date)) {
+    case DayClass::Saturday:
+        return !saturday;
+    case DayClass::Wednesday:
+        return !wednesday;
+    case DayClass::None:
+        break;
+    }
+    return false;
+}
+
+bool DrawDayFilter::countsInStatistics(double date) const
+{
+    switch (classOf(date)) {
+    case DayClass::Saturday:
+        return saturday;
+    case DayClass::Wednesday:
+        return wednesday;
+    case DayClass::None:
+        break;
+    }
+    return saturday && wednesday;
+}
+
+bool DrawDayFilter::countsStrict(double date) const
+{
+    switch (classOf(date)) {
+    case DayClass::Saturday:
+        return saturday;
+    case DayClass::Wednesday:
+        return wednesday;
+    case DayClass::None:
+        break;
+    }
+    return false;
+}
+
+int findDrawOnOrAfter(const QList<DrawRecord>& records, double target)
+{
+    if (records.isEmpty())
+        return -1;
+    for (int i = 0; i < records.size(); ++i)
+        if (records[i].date >= target)
+            return i;
+    return static_cast<int>(records.size()) - 1;
+}
+
+int stepDraw(const QList<DrawRecord>& records, int current, int direction, const DrawDayFilter& filter)
+{
+    if (records.isEmpty())
+        return -1;
+    const int last = static_cast<int>(records.size()) - 1;
+    // any other value would never leave a skipped record
+    const int dir = direction < 0 ? -1 : 1;
+    for (int p = std::clamp(current + dir, 0, last); p >= 0 && p <= last; p += dir)
+        if (!filter.skippedWhenStepping(records[p].date))
+            return p;
+    // ran off the end: the unskipped draw nearest to that end, searching back inwards
+    for (int p = dir > 0 ? last : 0; p >= 0 && p <= last; p -= dir)
+        if (!filter.skippedWhenStepping(records[p].date))
+            return p;
+    return -1;
+}
+
+QString drawLine(const DrawRecord& r, bool extraBlank)
+{
+    QString line = dates::formatDrawLabelDate(r.date) + QLatin1String(extraBlank ? "   " : "  ");
+    for (quint8 n : r.numbers)
+        line += QLatin1String("  ") + QString::number(n);
+    return line + QLatin1String(" B:") + QString::number(r.bonus);
+}
+
+QString digitLine(double date, const QString& digits, bool stepForm)
+{
+    QString line = dates::formatDrawLabelDate(date) + QLatin1String(stepForm ? "  " : "   ");
+    for (QChar c : digits) {
+        if (stepForm)
+            line += QLatin1String("  ");
+        line += c;
+        if (!stepForm)
+            line += QLatin1Char(' ');
+    }
+    return line;
+}
+
+} // namespace zp
