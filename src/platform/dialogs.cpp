@@ -1,0 +1,74 @@
+#include "platform/dialogs.h"
+
+#include <QApplication>
+#include <QInputDialog>
+#include <QLineEdit>
+#include <QMessageBox>
+
+namespace zp {
+
+namespace {
+Dialogs* g_current = nullptr;
+} // namespace
+
+Dialogs& Dialogs::current()
+{
+    if (g_current)
+        return *g_current;
+    static QtDialogs qtDialogs;
+    return qtDialogs;
+}
+
+void Dialogs::setCurrent(Dialogs* d)
+{
+    g_current = d;
+}
+
+void QtDialogs::showMessage(const QString& text)
+{
+    QMessageBox::information(QApplication::activeWindow(), QApplication::applicationDisplayName(),
+                             text, QMessageBox::Ok);
+}
+
+void QtDialogs::showError(const QString& text)
+{
+    QMessageBox::critical(QApplication::activeWindow(), QApplication::applicationDisplayName(),
+                          text, QMessageBox::Ok);
+}
+
+bool QtDialogs::askYesNo(const QString& text, const QString& caption)
+{
+    return QMessageBox::question(QApplication::activeWindow(), caption, text,
+                                 QMessageBox::Yes | QMessageBox::No)
+        == QMessageBox::Yes;
+}
+
+bool QtDialogs::inputQuery(const QString& caption, const QString& prompt, QString& value)
+{
+    bool ok = false;
+    const QString result = QInputDialog::getText(QApplication::activeWindow(), caption, prompt,
+                                                 QLineEdit::Normal, value, &ok);
+    if (ok)
+        value = result;
+    return ok;
+}
+
+bool ScriptedDialogs::askYesNo(const QString& text, const QString& /*caption*/)
+{
+    questions << text;
+    return yesNoAnswers.isEmpty() ? true : yesNoAnswers.takeFirst();
+}
+
+bool ScriptedDialogs::inputQuery(const QString& /*caption*/, const QString& prompt, QString& value)
+{
+    prompts << prompt;
+    if (inputAnswers.isEmpty())
+        return true;
+    const auto [ok, text] = inputAnswers.takeFirst();
+    // a cancelled box leaves the default alone, as the real one does
+    if (ok)
+        value = text;
+    return ok;
+}
+
+} // namespace zp

@@ -1,0 +1,92 @@
+#include "platform/textfile.h"
+
+#include <QFile>
+#include <QSaveFile>
+#include <QStringDecoder>
+
+namespace zp::text {
+
+namespace {
+// Windows-1252 differs from Latin-1 only in 0x80..0x9F; the five undefined bytes
+// keep their own code point.
+constexpr char16_t kCp1252High[32] = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
+    0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
+};
+
+QString decodeCp1252(const QByteArray& bytes)
+{
+    QString out;
+    out.reserve(bytes.size());
+    for (char c : bytes) {
+        const auto b = static_cast<unsigned char>(c);
+        if (b >= 0x80 && b <= 0x9F)
+            out += QChar(kCp1252High[b - 0x80]);
+        else
+            out += QChar(char16_t(b));
+    }
+    return out;
+}
+} // namespace
+
+QString decode(const QByteArray& bytes)
+{
+    // Stateless: a sequence cut off at the end is an error, not input still to come.
+    // The byte-order mark is dropped.
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    QString s = utf8(bytes);
+    if (!utf8.hasError())
+        return s;
+    return decodeCp1252(bytes);
+}
+
+QStringList splitLines(const QString& text)
+{
+    QStringList lines;
+    qsizetype start = 0;
+    const qsizetype n = text.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const QChar c = text[i];
+        if (c != u'\n' && c != u'\r')
+            continue;
+        lines << text.mid(start, i - start);
+        if (c == u'\r' && i + 1 < n && text[i + 1] == u'\n')
+            ++i;
+        start = i + 1;
+    }
+    if (start < n)
+        lines << text.mid(start);
+    return lines;
+}
+
+bool readLines(const QString& path, QStringList* lines)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly)) {
+        if (lines)
+            lines->clear();
+        return false;
+    }
+    const QByteArray data = f.readAll();
+    if (lines)
+        *lines = splitLines(decode(data));
+    return true;
+}
+
+bool writeLines(const QString& path, const QStringList& lines, bool crlf)
+{
+    QSaveFile f(path);
+    if (!f.open(QIODevice::WriteOnly))
+        return false;
+    const QByteArray eol = crlf ? QByteArrayLiteral("\r\n") : QByteArrayLiteral("\n");
+    QByteArray data;
+    for (const QString& line : lines)
+        data += line.toUtf8() + eol;
+    if (f.write(data) != data.size())
+        return false;
+    return f.commit();
+}
+
+} // namespace zp::text
