@@ -1,0 +1,35 @@
+# Two entry points: `make run` builds and starts the program, `make test` builds and runs all tests.
+BUILD ?= build
+JOBS ?= $(shell nproc)
+
+.PHONY: deps configure build run test screenshots bench clean
+
+deps:
+	@scripts/install-deps
+
+configure: deps
+	@cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+
+build: configure
+	@cmake --build $(BUILD) -j $(JOBS)
+
+run: build
+	@if [ -n "$$DISPLAY" ] || [ -n "$$WAYLAND_DISPLAY" ]; then \
+		$(BUILD)/bin/ziffernpilot; \
+	else \
+		xvfb-run -a -s "-screen 0 1280x1024x24" $(BUILD)/bin/ziffernpilot; \
+	fi
+
+test: build
+	@cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+
+screenshots: build
+	@mkdir -p $(BUILD)/screens
+	@QT_QPA_PLATFORM=offscreen $(BUILD)/bin/zp_screenshots $(BUILD)/screens
+	@echo "screenshots in $(BUILD)/screens"
+
+bench: build
+	@for b in $(BUILD)/bench/*; do [ -x "$$b" ] && "$$b"; done
+
+clean:
+	@rm -rf $(BUILD)

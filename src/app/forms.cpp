@@ -1,0 +1,57 @@
+#include "app/forms.h"
+
+#include "app/mainform.h"
+#include "calc/abbruchform.h"
+#include "calc/zahlenwahl.h"
+#include "draws/loeingab.h"
+#include "online/abgabe.h"
+#include "online/mailerform.h"
+#include "online/scriptwahl.h"
+#include "online/webbrow.h"
+#include "print/anders.h"
+#include "print/druckw.h"
+#include "print/scheind.h"
+#include "print/spielwahl.h"
+#include "stats/auswert.h"
+
+#include <QApplication>
+#include <QPointer>
+
+namespace zp {
+
+Forms& forms()
+{
+    static Forms f;
+    return f;
+}
+
+TForm1* createForms(const QStringList& arguments)
+{
+    QApplication::setApplicationDisplayName(QStringLiteral("Quenzels Daver"));
+    Forms& f = forms();
+    f.form1 = new TForm1;
+    f.form1->setArguments(arguments);
+    // The other forms belong to the main window so they go with it.
+    QWidget* owner = f.form1;
+    f.form5 = new TForm5(owner);
+    f.form3 = new TForm3(owner);
+    f.form4 = new TForm4(owner);
+    f.form6 = new TForm6(owner);
+    f.form7 = new TForm7(owner);
+    f.form8 = new TForm8(owner);
+    f.form9 = new TForm9(owner);
+    f.druckerwahl = new TDruckerwahl(owner);
+    f.abgabe = new TAbgabe(owner);
+    f.webbrow = new TWebbrow(owner);
+    f.mailerForm = new TMailerForm(owner);
+    f.qksForm = new TQKSForm(owner);
+    return f.form1;
+}
+
+void destroyForms()
+{
+    delete forms().form1;
+    forms() = Forms{};
+}
+
+} // namespace zp

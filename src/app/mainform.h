@@ -1,0 +1,111 @@
+#pragma once
+// The main window: pages, menu and status bar. Its handlers keep their designed names and
+// hand the work to the object of the folder that owns it.
+#include "app/controls.h"
+#include "app/mainstate.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QTabWidget>
+#include <array>
+#include <memory>
+
+class QAction;
+
+namespace zp {
+
+class TipRows;
+class DrawNavigator;
+
+class TForm1 : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit TForm1(QWidget* parent = nullptr);
+    ~TForm1() override;
+
+    MainState& state() { return state_; }
+    const MainState& state() const { return state_; }
+
+    // Any named control of the window; aborts on a name that does not exist, which is a
+    // programming error.
+    template <class T = QWidget>
+    T* ctl(const QString& name) const
+    {
+        T* w = findChild<T*>(name);
+        if (!w)
+            missingControl(name);
+        return w;
+    }
+    QAction* action(const QString& name) const { return ctl<QAction>(name); }
+
+    QCheckBox* checkBox(int n) const { return checkBoxes_.at(n); }   // CheckBox1..35
+    UpDown* upDown(int n) const { return upDowns_.at(n); }           // UpDown1..21
+    DatePicker* picker1() const { return dateTimePicker1_; }
+    DatePicker* picker2() const { return dateTimePicker2_; }
+    QTabWidget* pageControl() const { return pageControl1_; }
+    void setStatusText(int panel, const QString& text);
+    QString statusText(int panel) const;
+
+    TipRows& tipRows() { return *tipRows_; }
+    DrawNavigator& navigator() { return *navigator_; }
+
+    // Command line handed over by the entry point (without the program name).
+    void setArguments(const QStringList& args) { arguments_ = args; }
+
+    // Start-up and shutdown; FormShow runs once, when the window is first shown.
+    void FormShow();
+    void FormClose();
+    bool startupDone() const { return startupDone_; }
+
+    // Language handlers: set the language index and the check marks.
+    void applyLanguage(int index);
+
+signals:
+    // the number-distribution chart drawn at the end of the start-up
+    void startupChartRequested();
+    // the command line asked to load and print a tip file
+    void printRunRequested(const QString& tipFile);
+
+public slots:
+    void SpeedButton5Click();
+    void SpeedButton6Click();
+    void SpeedButton7Click();
+    int Komplettcheck();
+    void Schlieen1Click();
+
+protected:
+    void showEvent(QShowEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
+
+private:
+    [[noreturn]] static void missingControl(const QString& name);
+    void buildMenu();
+    void buildStatusBar();
+    QWidget* buildLottotippPage();
+    QWidget* buildBerechnungPage();
+    QWidget* buildDiagrammPage();
+    QWidget* buildDatenbankPage();
+    QWidget* buildInternetPage();
+    QWidget* buildSuper6Page();
+    QWidget* buildSpiel77Page();
+    QCheckBox* makeCheckBox(int n, const QString& caption, QWidget* parent);
+    UpDown* makeUpDown(int n, const QString& buddy, int min, int max, int pos, QWidget* parent);
+
+    MainState state_;
+    std::array<QCheckBox*, 36> checkBoxes_{};
+    std::array<UpDown*, 22> upDowns_{};
+    DatePicker* dateTimePicker1_ = nullptr;
+    DatePicker* dateTimePicker2_ = nullptr;
+    QTabWidget* pageControl1_ = nullptr;
+    std::array<QLabel*, 2> statusPanels_{};
+    std::unique_ptr<TipRows> tipRows_;
+    std::unique_ptr<DrawNavigator> navigator_;
+    QStringList arguments_;
+    bool shown_ = false;
+    bool startupDone_ = false;
+    bool closed_ = false;
+};
+
+} // namespace zp

@@ -1,0 +1,62 @@
+// Renders every page of the main window and every form into PNG files, so the layout can
+// be looked at without a display.
+#include "app/forms.h"
+#include "app/mainform.h"
+#include "platform/dialogs.h"
+#include "platform/programfolder.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QDir>
+#include <QTabWidget>
+#include <QTemporaryDir>
+
+namespace {
+
+void grab(QWidget* w, const QString& file)
+{
+    w->grab().save(file);
+}
+
+// Message boxes would block an unattended run.
+class SilentDialogs : public zp::ScriptedDialogs {};
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    const QString out = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("screens");
+    QDir().mkpath(out);
+
+    QTemporaryDir home;
+    qputenv("XDG_CONFIG_HOME", (home.path() + "/config").toLocal8Bit());
+    zp::setProgramFolderOverride(home.path() + "/");
+    SilentDialogs dialogs;
+
+    zp::TForm1* main = zp::createForms({});
+    main->show();
+    QApplication::processEvents();
+    QTabWidget* pages = main->pageControl();
+    for (int i = 0; i < pages->count(); ++i) {
+        pages->setCurrentIndex(i);
+        QApplication::processEvents();
+        grab(main, QStringLiteral("%1/main-%2-%3.png").arg(out).arg(i).arg(pages->tabText(i).replace(' ', '_')));
+        if (pages->widget(i)->objectName() == QLatin1String("TabSheet6")) {
+            auto* sub = main->ctl<QTabWidget>("PageControl2");
+            for (int j = 0; j < sub->count(); ++j) {
+                sub->setCurrentIndex(j);
+                QApplication::processEvents();
+                grab(main, QStringLiteral("%1/main-%2-%3-%4.png").arg(out).arg(i).arg(j).arg(sub->tabText(j).replace(' ', '_')));
+            }
+        }
+    }
+    for (QDialog* d : main->findChildren<QDialog*>(QString(), Qt::FindDirectChildrenOnly)) {
+        d->adjustSize();
+        grab(d, QStringLiteral("%1/form-%2.png").arg(out, d->objectName()));
+    }
+    main->close();
+    zp::destroyForms();
+    return 0;
+}

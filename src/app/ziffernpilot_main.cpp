@@ -1,0 +1,23 @@
+#include "app/forms.h"
+#include "app/mainform.h"
+
+#include <QApplication>
+#include <QLibraryInfo>
+#include <QTranslator>
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    // The platform's own texts (dialog buttons and the like) are German.
+    QTranslator qtGerman;
+    if (qtGerman.load(QStringLiteral("qtbase_de"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        app.installTranslator(&qtGerman);
+
+    QStringList args = app.arguments();
+    args.removeFirst();
+    zp::TForm1* main = zp::createForms(args);
+    main->show();
+    const int rc = app.exec();
+    zp::destroyForms();
+    return rc;
+}

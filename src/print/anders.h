@@ -1,0 +1,24 @@
+#pragma once
+// Slip-position form: the positions of the crosses and game marks of a self-defined slip.
+#include <QDialog>
+
+class QLineEdit;
+
+namespace zp {
+
+class RadioGroup;
+
+class TForm8 : public QDialog {
+    Q_OBJECT
+public:
+    explicit TForm8(QWidget* parent = nullptr);
+    // Edit1 .. Edit23
+    QLineEdit* edit(int n) const;
+    RadioGroup* radioGroup1() const { return radioGroup1_; }
+    static QString designedText(int n);
+
+private:
+    RadioGroup* radioGroup1_ = nullptr;
+};
+
+} // namespace zp
