@@ -106,8 +106,16 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent)
     pageControl1_->addTab(buildDiagrammPage(), QStringLiteral("Diagramm"));
     pageControl1_->addTab(buildDatenbankPage(), QStringLiteral("Datenbank"));
     pageControl1_->addTab(buildInternetPage(), QStringLiteral("Internet-Optionen"));
-    pageControl1_->addTab(buildSuper6Page(), QStringLiteral("Super6"));
-    pageControl1_->addTab(buildSpiel77Page(), QStringLiteral("Spiel 77"));
+    pageControl1_->addTab(buildDigitPage({"TabSheet11", "SpeedButton30", "Label77", "SpeedButton18", "Chart2", "RadioGroup3",
+                                          {{"BitBtn33", "1xxxxx"}, {"BitBtn34", "x1xxxx"}, {"BitBtn32", "xx1xxx"},
+                                           {"BitBtn31", "xxx1xx"}, {"BitBtn30", "xxxx1x"}, {"BitBtn10", "xxxxx1"},
+                                           {"BitBtn35", "123456"}}}),
+                          QStringLiteral("Super6"));
+    pageControl1_->addTab(buildDigitPage({"TabSheet12", "SpeedButton19", "Label79", "SpeedButton20", "Chart3", "RadioGroup4",
+                                          {{"BitBtn14", "1xxxxxx"}, {"BitBtn15", "x1xxxxx"}, {"BitBtn13", "xx1xxxx"},
+                                           {"BitBtn12", "xxx1xxx"}, {"BitBtn11", "xxxx1xx"}, {"BitBtn17", "xxxxx1x"},
+                                           {"BitBtn18", "xxxxxx1"}, {"BitBtn16", "1234567"}}}),
+                          QStringLiteral("Spiel 77"));
     pageControl1_->setTabVisible(5, false);
     pageControl1_->setTabVisible(6, false);
     setCentralWidget(pageControl1_);
@@ -627,42 +635,22 @@ QWidget* TForm1::buildInternetPage()
     return page;
 }
 
-QWidget* TForm1::buildSuper6Page()
+QWidget* TForm1::buildDigitPage(const DigitPage& d)
 {
     auto* page = new QWidget;
-    page->setObjectName("TabSheet11");
+    page->setObjectName(QString::fromLatin1(d.sheet));
     auto* v = new QVBoxLayout(page);
-    v->addWidget(row(page, {makeSpeedButton("SpeedButton30", QStringLiteral("<"), {}, page), makeLabel("Label77", {}, page),
-                            makeSpeedButton("SpeedButton18", QStringLiteral(">"), {}, page)}));
-    v->addWidget(makeChart(QStringLiteral("Chart2"), page), 1);
-    auto* rg = new RadioGroup(QStringLiteral("RadioGroup3"), {}, {QStringLiteral("wie oft"), QStringLiteral("ausstehend")}, 2, page);
+    v->addWidget(row(page, {makeSpeedButton(QString::fromLatin1(d.back), QStringLiteral("<"), {}, page),
+                            makeLabel(QString::fromLatin1(d.label), {}, page),
+                            makeSpeedButton(QString::fromLatin1(d.forward), QStringLiteral(">"), {}, page)}));
+    v->addWidget(makeChart(QString::fromLatin1(d.chart), page), 1);
+    auto* rg = new RadioGroup(QString::fromLatin1(d.radio), {}, {QStringLiteral("wie oft"), QStringLiteral("ausstehend")},
+                              2, page);
     rg->setItemIndex(1);
     auto* buttons = new QHBoxLayout;
-    const char* b[][2] = {{"BitBtn33", "1xxxxx"}, {"BitBtn34", "x1xxxx"}, {"BitBtn32", "xx1xxx"}, {"BitBtn31", "xxx1xx"},
-                          {"BitBtn30", "xxxx1x"}, {"BitBtn10", "xxxxx1"}, {"BitBtn35", "123456"}};
     buttons->addWidget(rg);
-    for (auto& x : b)
-        buttons->addWidget(makeButton(QString::fromLatin1(x[0]), QString::fromLatin1(x[1]), {}, page));
-    v->addLayout(buttons);
-    return page;
-}
-
-QWidget* TForm1::buildSpiel77Page()
-{
-    auto* page = new QWidget;
-    page->setObjectName("TabSheet12");
-    auto* v = new QVBoxLayout(page);
-    v->addWidget(row(page, {makeSpeedButton("SpeedButton19", QStringLiteral("<"), {}, page), makeLabel("Label79", {}, page),
-                            makeSpeedButton("SpeedButton20", QStringLiteral(">"), {}, page)}));
-    v->addWidget(makeChart(QStringLiteral("Chart3"), page), 1);
-    auto* rg = new RadioGroup(QStringLiteral("RadioGroup4"), {}, {QStringLiteral("wie oft"), QStringLiteral("ausstehend")}, 2, page);
-    rg->setItemIndex(1);
-    auto* buttons = new QHBoxLayout;
-    const char* b[][2] = {{"BitBtn14", "1xxxxxx"}, {"BitBtn15", "x1xxxxx"}, {"BitBtn13", "xx1xxxx"}, {"BitBtn12", "xxx1xxx"},
-                          {"BitBtn11", "xxxx1xx"}, {"BitBtn17", "xxxxx1x"}, {"BitBtn18", "xxxxxx1"}, {"BitBtn16", "1234567"}};
-    buttons->addWidget(rg);
-    for (auto& x : b)
-        buttons->addWidget(makeButton(QString::fromLatin1(x[0]), QString::fromLatin1(x[1]), {}, page));
+    for (const auto& [name, caption] : d.buttons)
+        buttons->addWidget(makeButton(QString::fromLatin1(name), QString::fromLatin1(caption), {}, page));
     v->addLayout(buttons);
     return page;
 }

@@ -11,6 +11,7 @@
 #include <QTabWidget>
 #include <array>
 #include <memory>
+#include <vector>
 
 class QAction;
 
@@ -88,8 +89,17 @@ private:
     QWidget* buildDiagrammPage();
     QWidget* buildDatenbankPage();
     QWidget* buildInternetPage();
-    QWidget* buildSuper6Page();
-    QWidget* buildSpiel77Page();
+    // the hidden Super 6 and Spiel 77 pages share one layout
+    struct DigitPage {
+        const char* sheet;
+        const char* back;
+        const char* label;
+        const char* forward;
+        const char* chart;
+        const char* radio;
+        std::vector<std::pair<const char*, const char*>> buttons;
+    };
+    QWidget* buildDigitPage(const DigitPage& d);
     QCheckBox* makeCheckBox(int n, const QString& caption, QWidget* parent);
     UpDown* makeUpDown(int n, const QString& buddy, int min, int max, int pos, QWidget* parent);
 

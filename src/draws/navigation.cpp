@@ -19,44 +19,30 @@ DrawDayFilter::DayClass DrawDayFilter::classOf(double date)
     }
 }
 
-bool DrawDayFilter::skippedWhenStepping(double date) const
+namespace {
+// Whether a draw of class c passes; draws of no class pass when ifNone is set.
+bool classEnabled(const DrawDayFilter& f, DrawDayFilter::DayClass c, bool ifNone)
 {
-    switch (classOf(date)) {
-    case DayClass::Saturday:
-        return !saturday;
-    case DayClass::Wednesday:
-        return !wednesday;
-    case DayClass::None:
+    switch (c) {
+    case DrawDayFilter::DayClass::Saturday:
+        return f.saturday;
+    case DrawDayFilter::DayClass::Wednesday:
+        return f.wednesday;
+    case DrawDayFilter::DayClass::None:
         break;
     }
-    return false;
+    return ifNone;
 }
+} // namespace
+
+bool DrawDayFilter::skippedWhenStepping(double date) const { return !classEnabled(*this, classOf(date), true); }
 
 bool DrawDayFilter::countsInStatistics(double date) const
 {
-    switch (classOf(date)) {
-    case DayClass::Saturday:
-        return saturday;
-    case DayClass::Wednesday:
-        return wednesday;
-    case DayClass::None:
-        break;
-    }
-    return saturday && wednesday;
+    return classEnabled(*this, classOf(date), saturday && wednesday);
 }
 
-bool DrawDayFilter::countsStrict(double date) const
-{
-    switch (classOf(date)) {
-    case DayClass::Saturday:
-        return saturday;
-    case DayClass::Wednesday:
-        return wednesday;
-    case DayClass::None:
-        break;
-    }
-    return false;
-}
+bool DrawDayFilter::countsStrict(double date) const { return classEnabled(*this, classOf(date), false); }
 
 int findDrawOnOrAfter(const QList<DrawRecord>& records, double target)
 {
