@@ -273,3 +273,32 @@ TEST(Startup, LegacyDrawsFileIsConvertedOnce)
 }
 
 } // namespace
+
+namespace {
+
+TEST(Startup, ProgramFolderThatCannotBeWrittenGivesAMessageNotACrash)
+{
+    Program p;
+    zp::setProgramFolderOverride(p.home.programFolder() + "missing/");
+    zp::TForm1& f = p.start();
+    EXPECT_EQ(p.dialogs.messages, QStringList{"Lesen Sie zuerst die Daten der Ziehungen ein"});
+    ASSERT_EQ(p.dialogs.errors.size(), 1);
+    EXPECT_TRUE(p.dialogs.errors[0].contains("ZahlenUK.dat"));
+    EXPECT_TRUE(f.startupDone());
+}
+
+TEST(Startup, TrailingBytesOfTheDrawsFileAreIgnored)
+{
+    Program p;
+    zp::DrawRecord r;
+    r.date = zp::dates::fromQDate(QDate(2021, 3, 6));
+    r.numbers = {1, 2, 3, 4, 5, 6};
+    r.bonus = 7;
+    p.home.writeFile("ZahlenUK.dat", r.toBytes() + QByteArray(17, '\x55'));
+    zp::TForm1& f = p.start();
+    EXPECT_EQ(f.state().currentDraw.date, r.date);
+    EXPECT_EQ(f.state().currentDraw.index, 0);
+    EXPECT_TRUE(p.dialogs.errors.isEmpty());
+}
+
+} // namespace
