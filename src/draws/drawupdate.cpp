@@ -80,7 +80,8 @@ std::optional<DrawUpdate::Failure> DrawUpdate::run()
 
         HttpClient client;
         client.setTimeoutMs(timeoutMs);
-        while (date <= today() && !stop->isHidden()) {
+        // a closed main window ends the update like the stop button
+        while (date <= today() && !stop->isHidden() && form_.isVisible()) {
             const QString host = form_.ctl<QLineEdit>("ProxyHostEdit")->text();
             const QString portText = form_.ctl<QLineEdit>("ProxyPortEdit")->text();
             const std::optional<int> port = strToInt(portText);
