@@ -11,10 +11,30 @@
 #include "platform/strconv.h"
 
 #include <QAbstractButton>
+#include <QApplication>
+#include <QKeyEvent>
 
 namespace zp {
 
-DrawUpdate::DrawUpdate(TForm1& form) : today([] { return dates::today(); }), form_(form) {}
+DrawUpdate::DrawUpdate(TForm1& form) : today([] { return dates::today(); }), form_(form)
+{
+    // Text fields take Ctrl+A as "select all" before any shortcut sees it; the menu
+    // command's shortcut must win in the whole window, as it did in the original.
+    qApp->installEventFilter(this);
+}
+
+bool DrawUpdate::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::ShortcutOverride) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        auto* w = qobject_cast<QWidget*>(watched);
+        if (w && w->window() == &form_ && key->keyCombination() == QKeyCombination(Qt::ControlModifier, Qt::Key_A)) {
+            event->ignore();
+            return true;
+        }
+    }
+    return QObject::eventFilter(watched, event);
+}
 
 void DrawUpdate::SpeedButton8Click()
 {

@@ -28,6 +28,9 @@ public slots:
     void ZiffernpilotClick();
     void SpeedButton8Click();
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     struct Failure {
         QString text;

@@ -9,6 +9,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QTest>
 
 #include <gtest/gtest.h>
 #include <netinet/in.h>
@@ -316,6 +317,20 @@ TEST_F(DrawUpdateTest, TheWindowAnswersDuringARequestAndTheStopButtonEndsTheUpda
     EXPECT_EQ(appended(), fixtures::bytesOf({fetched(day(2009, 10, 7), {1, 2, 3, 4, 5, 6}, 7)}));
     EXPECT_EQ(f->state().currentDraw.date, day(2009, 10, 7));
     expectIdle();
+}
+
+TEST_F(DrawUpdateTest, CtrlAStartsTheUpdateAlsoFromATextField)
+{
+    server.answer("20091007", 200, "Mi,1,2,3,4,5,6,7;");
+    startWithHistory(day(2009, 10, 8));
+    f->activateWindow();
+    QLineEdit* tipField = p.field(0, 0);
+    tipField->setText("12");
+    tipField->setFocus();
+    QTest::keyClick(tipField, Qt::Key_A, Qt::ControlModifier);
+
+    EXPECT_EQ(server.requestedDates(), QStringList{"20091007"});
+    EXPECT_EQ(tipField->text(), "12");
 }
 
 } // namespace
