@@ -12,6 +12,10 @@
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <condition_variable>
+#include <memory>
+#include <mutex>
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -331,6 +335,36 @@ TEST_F(DrawUpdateTest, CtrlAStartsTheUpdateAlsoFromATextField)
 
     EXPECT_EQ(server.requestedDates(), QStringList{"20091007"});
     EXPECT_EQ(tipField->text(), "12");
+}
+
+TEST_F(DrawUpdateTest, ARequestWithoutAnswerTimesOut)
+{
+    // shared with the server thread, which may still be waking up when the test ends
+    struct Gate {
+        std::mutex m;
+        std::condition_variable cv;
+        bool released = false;
+    };
+    auto gate = std::make_shared<Gate>();
+    // the server holds the answer until the update has given up
+    server.onRequest("20091007", [gate] {
+        std::unique_lock<std::mutex> lock(gate->m);
+        gate->cv.wait(lock, [&] { return gate->released; });
+    });
+    startWithHistory(day(2009, 10, 15));
+    f->drawUpdate().timeoutMs = 300;
+    f->ZiffernpilotClick();
+    {
+        std::lock_guard<std::mutex> lock(gate->m);
+        gate->released = true;
+    }
+    gate->cv.notify_all();
+
+    ASSERT_EQ(p.dialogs.errors.size(), 1);
+    EXPECT_TRUE(p.dialogs.errors[0].startsWith("Zeitüberschreitung")) << p.dialogs.errors[0].toStdString();
+    EXPECT_EQ(server.requestedDates(), QStringList{"20091007"});
+    EXPECT_TRUE(appended().isEmpty());
+    expectIdle();
 }
 
 } // namespace
