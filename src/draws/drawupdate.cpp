@@ -128,8 +128,14 @@ std::optional<DrawUpdate::Failure> DrawUpdate::run()
                 file.append(r);
                 showFetchedDraw(r);
             }
-            if (outcome.notice)
-                return Failure{*outcome.notice, false};
+            if (outcome.notice) {
+                // a runaway answer line must not flood the message box
+                constexpr qsizetype kMaxShown = 1000;
+                QString text = *outcome.notice;
+                if (text.size() > kMaxShown)
+                    text = text.left(kMaxShown) + QStringLiteral(" …");
+                return Failure{text, false};
+            }
 
             date = nextDrawDate(date);
             picker->setDayCount(date);
