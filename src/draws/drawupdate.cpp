@@ -18,8 +18,8 @@ namespace zp {
 
 DrawUpdate::DrawUpdate(TForm1& form) : today([] { return dates::today(); }), form_(form)
 {
-    // Text fields take Ctrl+A as "select all" before any shortcut sees it; the menu
-    // command's shortcut must win in the whole window, as it did in the original.
+    // Text fields take Ctrl+A as "select all" before any shortcut sees it; the update's
+    // shortcut has to work wherever the focus is in the main window.
     qApp->installEventFilter(this);
 }
 
