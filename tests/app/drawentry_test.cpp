@@ -203,4 +203,16 @@ TEST_F(DrawEntryTest, NoChangesWhileTheUpdateRuns)
     EXPECT_EQ(p.dialogs.messages.size(), 2);
 }
 
+TEST_F(DrawEntryTest, ADrawOlderThanTheMainPickerKeepsItsDate)
+{
+    // the main window's picker cannot show dates before 19.11.1994; the entry form can
+    const QList<zp::DrawRecord> old = {fixtures::draw(day(1990, 6, 2), {9, 3, 1, 4, 5, 6}, 7)};
+    p.home.writeFile("ZahlenUK.dat", fixtures::bytesOf(old));
+    enter(QDate(2020, 1, 8), nullptr, QDialog::Accepted);
+
+    ASSERT_TRUE(formShown);
+    EXPECT_EQ(opened.date, day(1990, 6, 2));
+    EXPECT_EQ(stored(), (QList<zp::DrawRecord>{sortedCopy(old[0], day(1990, 6, 2))}));
+}
+
 } // namespace
