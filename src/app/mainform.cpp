@@ -1,7 +1,10 @@
 #include "app/mainform.h"
 
 #include "calc/tiprows.h"
+#include "draws/drawentry.h"
 #include "draws/drawnavigator.h"
+#include "draws/drawupdate.h"
+#include "stats/historysearch.h"
 
 #include <QAction>
 #include <QChartView>
@@ -141,6 +144,17 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent)
     connect(ctl<QAbstractButton>("SpeedButton11"), &QAbstractButton::clicked, tipRows_.get(),
             &TipRows::Loeschendertipp);
     connect(action("Schlieen1"), &QAction::triggered, this, &TForm1::Schlieen1Click);
+
+    drawUpdate_ = std::make_unique<DrawUpdate>(*this);
+    drawEntry_ = std::make_unique<DrawEntry>(*this);
+    historySearch_ = std::make_unique<HistorySearch>(*this);
+    for (const char* n : {"BitBtn1", "SpeedButton10"})
+        connect(ctl<QAbstractButton>(n), &QAbstractButton::clicked, this, &TForm1::ZiffernpilotClick);
+    connect(action("Aktualisieren1"), &QAction::triggered, this, &TForm1::Aktualisieren1Click);
+    connect(ctl<QAbstractButton>("SpeedButton8"), &QAbstractButton::clicked, this, &TForm1::SpeedButton8Click);
+    connect(ctl<QAbstractButton>("BitBtn8"), &QAbstractButton::clicked, this, &TForm1::BitBtn8Click);
+    connect(ctl<QAbstractButton>("BitBtn6"), &QAbstractButton::clicked, this, &TForm1::BitBtn4Click);
+    connect(ctl<QAbstractButton>("SpeedButton4"), &QAbstractButton::clicked, this, &TForm1::SpeedButton4Click);
 
     resize(kDesignedClientWidth, kDesignedClientHeight + menuBar()->sizeHint().height());
 }
@@ -670,6 +684,12 @@ void TForm1::SpeedButton6Click() { navigator_->SpeedButton6Click(); }
 void TForm1::SpeedButton7Click() { navigator_->SpeedButton7Click(); }
 int TForm1::Komplettcheck() { return tipRows_->Komplettcheck(); }
 void TForm1::Schlieen1Click() { close(); }
+void TForm1::ZiffernpilotClick() { drawUpdate_->ZiffernpilotClick(); }
+void TForm1::Aktualisieren1Click() { ZiffernpilotClick(); }
+void TForm1::SpeedButton8Click() { drawUpdate_->SpeedButton8Click(); }
+void TForm1::BitBtn8Click() { drawEntry_->BitBtn8Click(); }
+void TForm1::BitBtn4Click() { drawEntry_->BitBtn4Click(); }
+void TForm1::SpeedButton4Click() { historySearch_->SpeedButton4Click(); }
 
 void TForm1::showEvent(QShowEvent* e)
 {

@@ -19,6 +19,9 @@ namespace zp {
 
 class TipRows;
 class DrawNavigator;
+class DrawUpdate;
+class DrawEntry;
+class HistorySearch;
 
 class TForm1 : public QMainWindow {
     Q_OBJECT
@@ -51,6 +54,8 @@ public:
 
     TipRows& tipRows() { return *tipRows_; }
     DrawNavigator& navigator() { return *navigator_; }
+    DrawUpdate& drawUpdate() { return *drawUpdate_; }
+    DrawEntry& drawEntry() { return *drawEntry_; }
 
     // Command line handed over by the entry point (without the program name).
     void setArguments(const QStringList& args) { arguments_ = args; }
@@ -75,6 +80,13 @@ public slots:
     void SpeedButton7Click();
     int Komplettcheck();
     void Schlieen1Click();
+    // draw update, manual entry and deletion, history search
+    void ZiffernpilotClick();
+    void Aktualisieren1Click();
+    void SpeedButton8Click();
+    void BitBtn8Click();
+    void BitBtn4Click();
+    void SpeedButton4Click();
 
 protected:
     void showEvent(QShowEvent* e) override;
@@ -112,6 +124,9 @@ private:
     std::array<QLabel*, 2> statusPanels_{};
     std::unique_ptr<TipRows> tipRows_;
     std::unique_ptr<DrawNavigator> navigator_;
+    std::unique_ptr<DrawUpdate> drawUpdate_;
+    std::unique_ptr<DrawEntry> drawEntry_;
+    std::unique_ptr<HistorySearch> historySearch_;
     QStringList arguments_;
     bool shown_ = false;
     bool startupDone_ = false;

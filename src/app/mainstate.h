@@ -29,6 +29,8 @@ struct MainState {
     QString soundFile = "yippee.wav";
     qint32 maxRuns = 100000;
     bool calculationRunning = false;
+    bool drawUpdateRunning = false;      // the update lets events through between requests
+    QString drawServerUrl;               // setting DrawServerURL: base address, no path
 
     QString losnummer;                   // ticket number, seven digits
     qint32 neuerSchein = 0;

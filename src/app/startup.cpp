@@ -204,6 +204,10 @@ static void loadSettings(TForm1& f)
         r.text(f.ctl<QLineEdit>("ProxyHostEdit"), QStringLiteral("ProxyHostEdit"));
         r.text(f.ctl<QLineEdit>("ProxyPortEdit"), QStringLiteral("ProxyPortEdit"));
     });
+    group([&] {
+        if (r.has(QStringLiteral("DrawServerURL")))
+            s.drawServerUrl = key.readString(QStringLiteral("DrawServerURL"));
+    });
 
     if (r.has(QStringLiteral("DateTimePicker2"))) {
         try {
@@ -292,6 +296,7 @@ void TForm1::FormClose()
     key.writeString(QStringLiteral("URLEdit"), ctl<QLineEdit>("URLEdit")->text());
     key.writeString(QStringLiteral("ProxyHostEdit"), ctl<QLineEdit>("ProxyHostEdit")->text());
     key.writeString(QStringLiteral("ProxyPortEdit"), ctl<QLineEdit>("ProxyPortEdit")->text());
+    key.writeString(QStringLiteral("DrawServerURL"), s.drawServerUrl);
     key.writeDate(QStringLiteral("DateTimePicker2"), picker2()->dayCount());
 
     if (TForm8* form8 = forms().form8) {

@@ -18,6 +18,8 @@ TForm3::TForm3(QWidget* parent) : QDialog(parent)
     grid->setSizeConstraint(QLayout::SetFixedSize);
 
     picker_ = new DatePicker(QStringLiteral("DateTimePicker1"), this);
+    // Older draws (before the main picker's minimum) must keep their date when corrected.
+    picker_->setMinimumDate(QDate(1899, 12, 31));
     grid->addWidget(picker_, 0, 0, 1, 6);
     for (int n = 1; n <= 6; ++n) {
         upDowns_[n] = new UpDown(QStringLiteral("UpDown%1").arg(n), QStringLiteral("Edit%1").arg(n), 1, 59, 1, this);

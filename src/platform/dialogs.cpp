@@ -24,23 +24,30 @@ void Dialogs::setCurrent(Dialogs* d)
     g_current = d;
 }
 
+namespace {
+// Texts may come from outside (a server's notice); they are never read as rich text.
+int plainBox(QMessageBox::Icon icon, const QString& caption, const QString& text,
+             QMessageBox::StandardButtons buttons)
+{
+    QMessageBox box(icon, caption, text, buttons, QApplication::activeWindow());
+    box.setTextFormat(Qt::PlainText);
+    return box.exec();
+}
+} // namespace
+
 void QtDialogs::showMessage(const QString& text)
 {
-    QMessageBox::information(QApplication::activeWindow(), QApplication::applicationDisplayName(),
-                             text, QMessageBox::Ok);
+    plainBox(QMessageBox::Information, QApplication::applicationDisplayName(), text, QMessageBox::Ok);
 }
 
 void QtDialogs::showError(const QString& text)
 {
-    QMessageBox::critical(QApplication::activeWindow(), QApplication::applicationDisplayName(),
-                          text, QMessageBox::Ok);
+    plainBox(QMessageBox::Critical, QApplication::applicationDisplayName(), text, QMessageBox::Ok);
 }
 
 bool QtDialogs::askYesNo(const QString& text, const QString& caption)
 {
-    return QMessageBox::question(QApplication::activeWindow(), caption, text,
-                                 QMessageBox::Yes | QMessageBox::No)
-        == QMessageBox::Yes;
+    return plainBox(QMessageBox::Question, caption, text, QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
 }
 
 bool QtDialogs::inputQuery(const QString& caption, const QString& prompt, QString& value)

@@ -1,0 +1,154 @@
+#include "platform/httpclient.h"
+
+#include <curl/curl.h>
+
+#include <QUrl>
+
+namespace zp {
+
+namespace {
+
+struct Transfer {
+    QByteArray body;
+    QString statusLine;
+    QString lastModified;
+    qint64 maxBody = 0;
+    bool tooLarge = false;
+};
+
+size_t writeBody(char* data, size_t size, size_t count, void* user)
+{
+    auto* t = static_cast<Transfer*>(user);
+    const size_t n = size * count;
+    if (t->body.size() + qint64(n) > t->maxBody) {
+        t->tooLarge = true;
+        return 0;  // makes curl stop with a write error
+    }
+    t->body.append(data, qsizetype(n));
+    return n;
+}
+
+size_t readHeader(char* data, size_t size, size_t count, void* user)
+{
+    auto* t = static_cast<Transfer*>(user);
+    const size_t n = size * count;
+    const QByteArray line = QByteArray(data, qsizetype(n)).trimmed();
+    if (line.startsWith("HTTP/")) {
+        // each answer of a redirect chain starts anew; the last one counts
+        t->statusLine = QString::fromLatin1(line);
+        t->lastModified.clear();
+    } else if (line.toLower().startsWith("last-modified:")) {
+        t->lastModified = QString::fromLatin1(line.mid(14).trimmed());
+    }
+    return n;
+}
+
+QString hostOf(const QString& url)
+{
+    const QString host = QUrl(url).host();
+    return host.isEmpty() ? url : host;
+}
+
+QString germanError(CURLcode code, const char* detail, const QString& url)
+{
+    const QString host = hostOf(url);
+    switch (code) {
+    case CURLE_COULDNT_CONNECT:
+        return QStringLiteral("Keine Verbindung zu %1 möglich.").arg(host);
+    case CURLE_COULDNT_RESOLVE_HOST:
+        return QStringLiteral("Der Server %1 wurde nicht gefunden.").arg(host);
+    case CURLE_COULDNT_RESOLVE_PROXY:
+        return QStringLiteral("Der Proxy-Server wurde nicht gefunden.");
+    case CURLE_OPERATION_TIMEDOUT:
+        return QStringLiteral("Zeitüberschreitung bei der Anfrage an %1.").arg(host);
+    case CURLE_TOO_MANY_REDIRECTS:
+        return QStringLiteral("Zu viele Weiterleitungen bei der Anfrage an %1.").arg(host);
+    case CURLE_UNSUPPORTED_PROTOCOL:
+    case CURLE_URL_MALFORMAT:
+        return QStringLiteral("Ungültige Adresse: %1").arg(url);
+    default:
+        break;
+    }
+    const QString text = detail && *detail ? QString::fromLocal8Bit(detail) : QString::fromLatin1(curl_easy_strerror(code));
+    return QStringLiteral("Fehler bei der Anfrage an %1: %2").arg(host, text);
+}
+
+struct GlobalInit {
+    GlobalInit() { curl_global_init(CURL_GLOBAL_DEFAULT); }
+};
+
+} // namespace
+
+struct HttpClient::Handle {
+    CURL* curl = nullptr;
+    Handle()
+    {
+        static GlobalInit init;
+        curl = curl_easy_init();
+        // an empty cookie file switches the cookie engine on without reading a file
+        curl_easy_setopt(curl, CURLOPT_COOKIEFILE, "");
+    }
+    ~Handle() { curl_easy_cleanup(curl); }
+};
+
+HttpClient::HttpClient() : handle_(std::make_unique<Handle>()) {}
+
+HttpClient::~HttpClient() = default;
+
+void HttpClient::setProxy(const QString& host, int port)
+{
+    proxyHost_ = host;
+    proxyPort_ = port;
+}
+
+HttpResponse HttpClient::get(const QString& url)
+{
+    HttpResponse response;
+    CURL* c = handle_->curl;
+    if (!c) {
+        response.error = QStringLiteral("Die Netzwerkbibliothek konnte nicht gestartet werden.");
+        return response;
+    }
+    Transfer t;
+    t.maxBody = maxBodyBytes_;
+    char errorBuffer[CURL_ERROR_SIZE] = {};
+    const QByteArray urlBytes = url.toUtf8();
+    const QByteArray proxyBytes = proxyHost_.toUtf8();
+
+    curl_easy_setopt(c, CURLOPT_URL, urlBytes.constData());
+    curl_easy_setopt(c, CURLOPT_HTTPGET, 1L);
+    // only web addresses, also after a redirect: no file:// or other schemes
+    curl_easy_setopt(c, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(c, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(c, CURLOPT_FOLLOWLOCATION, 1L);
+    curl_easy_setopt(c, CURLOPT_MAXREDIRS, 10L);
+    curl_easy_setopt(c, CURLOPT_TIMEOUT_MS, timeoutMs_);
+    curl_easy_setopt(c, CURLOPT_CONNECTTIMEOUT_MS, timeoutMs_);
+    curl_easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
+    // "" turns off proxies taken from the environment
+    curl_easy_setopt(c, CURLOPT_PROXY, proxyBytes.constData());
+    curl_easy_setopt(c, CURLOPT_PROXYPORT, long(proxyHost_.isEmpty() ? 0 : proxyPort_));
+    curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, writeBody);
+    curl_easy_setopt(c, CURLOPT_WRITEDATA, &t);
+    curl_easy_setopt(c, CURLOPT_HEADERFUNCTION, readHeader);
+    curl_easy_setopt(c, CURLOPT_HEADERDATA, &t);
+    curl_easy_setopt(c, CURLOPT_ERRORBUFFER, errorBuffer);
+
+    const CURLcode rc = curl_easy_perform(c);
+    curl_easy_setopt(c, CURLOPT_ERRORBUFFER, nullptr);
+    if (rc != CURLE_OK) {
+        response.error = t.tooLarge ? QStringLiteral("Die Antwort von %1 ist zu groß.").arg(hostOf(url))
+                                    : germanError(rc, errorBuffer, url);
+        return response;
+    }
+    long status = 0;
+    curl_easy_getinfo(c, CURLINFO_RESPONSE_CODE, &status);
+    response.transportOk = true;
+    response.status = status;
+    response.statusLine = t.statusLine;
+    response.lastModified = t.lastModified;
+    response.body = std::move(t.body);
+    return response;
+}
+
+} // namespace zp
