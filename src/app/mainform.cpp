@@ -1,6 +1,12 @@
 #include "app/mainform.h"
 
+#include "calc/calcsettings.h"
+#include "calc/tipcalculation.h"
+#include "calc/roweditor.h"
 #include "calc/tiprows.h"
+#include "calc/zahlenwahl.h"
+#include "app/forms.h"
+#include "stats/charts.h"
 #include "draws/drawnavigator.h"
 
 #include <QAction>
@@ -14,6 +20,7 @@
 #include <QStatusBar>
 #include <QStyle>
 #include <QTextEdit>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace zp {
@@ -133,6 +140,16 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent)
     connect(ctl<QAbstractButton>("SpeedButton11"), &QAbstractButton::clicked, tipRows_.get(),
             &TipRows::Loeschendertipp);
     connect(action("Schlieen1"), &QAction::triggered, this, &TForm1::Schlieen1Click);
+
+    charts_ = std::make_unique<Charts>(*this);
+    charts_->connectControls();
+    connect(this, &TForm1::startupChartRequested, this, &TForm1::SpeedButton2Click);
+    calcSettings_ = std::make_unique<CalcSettings>(*this);
+    calculation_ = std::make_unique<TipCalculation>(*this);
+    connect(ctl<QAbstractButton>("BitBtn4"), &QAbstractButton::clicked, this, &TForm1::Label28Click);
+    connect(action("Berechnen1"), &QAction::triggered, this, &TForm1::Berechnen1Click);
+    for (int r = 0; r < 12; ++r)
+        connect(tipRows_->rowButton(r), &QToolButton::clicked, this, [this, r] { TippEditClick(r); });
 
     resize(kDesignedClientWidth, kDesignedClientHeight + menuBar()->sizeHint().height());
 }
@@ -682,6 +699,18 @@ void TForm1::SpeedButton6Click() { navigator_->SpeedButton6Click(); }
 void TForm1::SpeedButton7Click() { navigator_->SpeedButton7Click(); }
 int TForm1::Komplettcheck() { return tipRows_->Komplettcheck(); }
 void TForm1::Schlieen1Click() { close(); }
+void TForm1::SpeedButton2Click() { charts_->SpeedButton2Click(); }
+void TForm1::Label28Click() { calculation_->Label28Click(); }
+void TForm1::Berechnen1Click() { Label28Click(); }
+
+void TForm1::TippEditClick(int row)
+{
+    TForm6* form6 = forms().form6;
+    if (!form6)
+        return;
+    form6->setWindowTitle(QString::number(row + 1) + QStringLiteral(". ") + state_.messages[24]);
+    TippEdit(*form6, *tipRows_, row, state_.messages);
+}
 
 void TForm1::showEvent(QShowEvent* e)
 {
@@ -694,6 +723,11 @@ void TForm1::showEvent(QShowEvent* e)
 
 void TForm1::closeEvent(QCloseEvent* e)
 {
+    // a run of the calculation first ends and puts its relaxed settings back
+    if (calculation_ && calculation_->deferClose()) {
+        e->ignore();
+        return;
+    }
     if (!closed_) {
         closed_ = true;
         FormClose();

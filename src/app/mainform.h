@@ -18,6 +18,9 @@ namespace zp {
 
 class TipRows;
 class DrawNavigator;
+class Charts;
+class CalcSettings;
+class TipCalculation;
 
 class TForm1 : public QMainWindow {
     Q_OBJECT
@@ -50,6 +53,9 @@ public:
 
     TipRows& tipRows() { return *tipRows_; }
     DrawNavigator& navigator() { return *navigator_; }
+    Charts& charts() { return *charts_; }
+    CalcSettings& calcSettings() { return *calcSettings_; }
+    TipCalculation& calculation() { return *calculation_; }
 
     // Command line handed over by the entry point (without the program name).
     void setArguments(const QStringList& args) { arguments_ = args; }
@@ -74,6 +80,13 @@ public slots:
     void SpeedButton7Click();
     int Komplettcheck();
     void Schlieen1Click();
+    // number-distribution chart
+    void SpeedButton2Click();
+    // "Tipps &berechnen" and menu "&Berechnen"
+    void Label28Click();
+    void Berechnen1Click();
+    // row buttons: the weighting form as editor of row 0..11
+    void TippEditClick(int row);
 
 protected:
     void showEvent(QShowEvent* e) override;
@@ -102,6 +115,9 @@ private:
     std::array<QLabel*, 2> statusPanels_{};
     std::unique_ptr<TipRows> tipRows_;
     std::unique_ptr<DrawNavigator> navigator_;
+    std::unique_ptr<Charts> charts_;
+    std::unique_ptr<CalcSettings> calcSettings_;
+    std::unique_ptr<TipCalculation> calculation_;
     QStringList arguments_;
     bool shown_ = false;
     bool startupDone_ = false;
