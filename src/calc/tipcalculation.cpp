@@ -13,6 +13,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QStatusBar>
 #include <algorithm>
 
@@ -218,6 +219,9 @@ TipCalculation::Outcome TipCalculation::run()
     FileScans scans(form_);
     RandomGenerator& rng = RandomGenerator::shared();
     TipRows& rows = form_.tipRows();
+    QElapsedTimer paintClock;
+    paintClock.start();
+    int shownRow = 0;
 
     for (int r = 1; r <= 12; ++r) {
         Tip t{};
@@ -258,10 +262,13 @@ TipCalculation::Outcome TipCalculation::run()
                             ++k;
                     }
                     std::sort(t.begin(), t.end());
-                    form_.setStatusText(1, progressText(r, t, sumOf(t), m));
-                    form_.statusBar()->repaint();
-                    if (r >= 2)
-                        form_.update();
+                    // Painting the status bar costs more than a candidate; the first
+                    // candidate of a row shows at once, the others a few times a second.
+                    if (r != shownRow || paintClock.elapsed() >= 40) {
+                        shownRow = r;
+                        paintClock.restart();
+                        form_.setStatusText(1, progressText(r, t, sumOf(t), m));
+                    }
                     if (!Tippcheck(t, form_.calcSettings().read(), accepted, last, scans)) {
                         t = Tip{};
                         k = 1;
