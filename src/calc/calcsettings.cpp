@@ -58,8 +58,12 @@ void CalcSettings::UpDown16MouseDown() { form_.upDown(16)->setMaximum(6 - form_.
 // The fewest shared numbers cannot exceed the most.
 void CalcSettings::UpDown3MouseDown()
 {
-    form_.upDown(9)->setMaximum(form_.upDown(3)->position());
-    form_.upDown(3)->setMinimum(form_.upDown(9)->position());
+    // A spinner moves its position into a new range at once, so both limits are taken
+    // from the positions before the press.
+    const int most = form_.upDown(3)->position();
+    const int fewest = form_.upDown(9)->position();
+    form_.upDown(9)->setMaximum(most);
+    form_.upDown(3)->setMinimum(fewest);
 }
 
 void CalcSettings::UpDown9MouseUp() { form_.upDown(3)->setMinimum(form_.upDown(9)->position()); }

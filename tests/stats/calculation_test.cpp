@@ -177,6 +177,31 @@ TEST_F(Calculation, StopRequestEndsTheRunLeavingLaterRowsEmpty)
     EXPECT_EQ(startButton()->text(), "Tipps &berechnen");
 }
 
+TEST_F(Calculation, ClosingTheWindowDuringARunWaitsForItsEnd)
+{
+    f->upDown(7)->setPosition(21);   // UpDown6 relaxed at candidate 1000
+    // impossible: at least five primes and five even numbers, so the relaxation sets UpDown6
+    f->checkBox(22)->setChecked(true);
+    f->upDown(10)->setPosition(5);
+    f->checkBox(25)->setChecked(true);
+    f->upDown(15)->setPosition(5);
+    lockRow(0, {1, 12, 23, 34, 45, 56});
+    lockRow(1, {2, 13, 24, 35, 46, 57});
+    QTimer closer;
+    closer.setInterval(0);
+    QObject::connect(&closer, &QTimer::timeout, [&] {
+        if (f->upDown(6)->position() == 6) {
+            f->close();
+            closer.stop();
+        }
+    });
+    closer.start();
+    calculate();
+    EXPECT_FALSE(f->isVisible());
+    EXPECT_EQ(p.settings().readInteger("UpDown6"), 5);
+    EXPECT_EQ(p.settings().readString("Edit1"), "1");
+}
+
 TEST_F(Calculation, ExhaustedBudgetRelaxesLimitsAndPutsThemBack)
 {
     // six primes and two even numbers cannot both hold: only 2 is an even prime
