@@ -114,7 +114,7 @@ void Charts::render()
     red_->append(red);
     bottomAxis_->clear();
     bottomAxis_->append(categories);
-    bottomAxis_->setTitleText(s.title);
+    bottomAxis_->setTitleText(displayTitle(s.title));
     series2_->setVisible(!s.series1Active);
     double lo = s.autoScale ? 0 : s.minimum;
     double top = s.autoScale ? hi : s.maximum;
@@ -123,6 +123,12 @@ void Charts::render()
     leftAxis_->setRange(lo, top);
     if (s.autoScale)
         leftAxis_->applyNiceNumbers();
+}
+
+QString Charts::displayTitle(const QString& title)
+{
+    // axis titles are rich text, which would fold the runs of blanks
+    return title.toHtmlEscaped().replace(QLatin1Char(' '), QStringLiteral("&nbsp;"));
 }
 
 void Charts::showDiagramPage()

@@ -26,6 +26,8 @@ public:
     // Draws state.series into Chart1.
     void render();
     void showDiagramPage();
+    // The summary line as the chart shows it.
+    static QString displayTitle(const QString& title);
     // Wires every chart button and link label of the window.
     void connectControls();
 

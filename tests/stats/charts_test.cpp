@@ -44,7 +44,7 @@ TEST_F(ChartPage, StartDrawsTheNumberDistribution)
     EXPECT_EQ(s.value(4), 2);
     EXPECT_EQ(s.value(17), 1);   // bonus
     EXPECT_EQ(s.title, "Zahlenverteilung     Ziehungen: 2    Quersumme: 52");
-    EXPECT_EQ(axisTitle(), s.title);
+    EXPECT_EQ(axisTitle(), zp::Charts::displayTitle(s.title));
     EXPECT_FALSE(onDiagramPage());
 }
 
@@ -69,7 +69,7 @@ TEST_F(ChartPage, ButtonsAndLinksStartTheirCharts)
         click(c.control);
         EXPECT_TRUE(f->state().series.title.startsWith(c.titleStart)) << c.control;
         EXPECT_EQ(onDiagramPage(), c.showsPage) << c.control;
-        EXPECT_EQ(axisTitle(), f->state().series.title) << c.control;
+        EXPECT_EQ(axisTitle(), zp::Charts::displayTitle(f->state().series.title)) << c.control;
     }
     f->pageControl()->setCurrentIndex(0);
     emit f->ctl<zp::ClickLabel>("Label90")->clicked();
@@ -84,7 +84,7 @@ TEST_F(ChartPage, MissingDrawsFileShowsTheErrorAndKeepsTheChart)
     click("SpeedButton1");
     EXPECT_EQ(p.dialogs.errors.size(), 1);
     EXPECT_EQ(f->state().series.title, before);
-    EXPECT_EQ(axisTitle(), before);
+    EXPECT_EQ(axisTitle(), zp::Charts::displayTitle(before));
 }
 
 } // namespace
