@@ -130,6 +130,8 @@ void TipCalculation::Label28Click()
         Dialogs::current().showError(QString::fromUtf8(e.what()));
     }
     QApplication::restoreOverrideCursor();
+    // the draws-file filters may have emptied the chart's series
+    form_.charts().render();
     if (outcome != Outcome::Done) {
         restore();
         s.tipsValid = true;

@@ -121,8 +121,6 @@ void Charts::render()
     if (top <= lo)
         top = lo + 1;   // an axis needs some height to show anything
     leftAxis_->setRange(lo, top);
-    if (s.autoScale)
-        leftAxis_->applyNiceNumbers();
 }
 
 QString Charts::displayTitle(const QString& title)

@@ -5,6 +5,7 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QFile>
 #include <QTimer>
 #include <gtest/gtest.h>
 #include <set>
@@ -153,6 +154,33 @@ TEST_F(Calculation, LockedRowThatIsNoTipEndsTheRunAndRestoresTheSettings)
     EXPECT_EQ(startButton()->text(), "Tipps &berechnen");
     EXPECT_TRUE(f->state().tipsValid);
     EXPECT_FALSE(f->calculation().running());
+}
+
+TEST_F(Calculation, DrawsFileLostDuringTheRunEndsItWithTheError)
+{
+    f->checkBox(8)->setChecked(true);
+    f->upDown(6)->setPosition(4);
+    QTimer watcher;
+    watcher.setInterval(0);
+    QObject::connect(&watcher, &QTimer::timeout, [&] {
+        if (!p.field(1, 0)->text().isEmpty()) {
+            QFile::remove(p.home.path("ZahlenUK.dat"));
+            watcher.stop();
+        }
+    });
+    watcher.start();
+    calculate();
+    ASSERT_EQ(p.dialogs.errors.size(), 1);
+    const auto result = rows();
+    EXPECT_TRUE(present(result[0]));
+    EXPECT_TRUE(present(result[1]));
+    for (int r = 2; r < 12; ++r)
+        EXPECT_FALSE(present(result[r])) << r;
+    EXPECT_EQ(startButton()->text(), "Tipps &berechnen");
+    EXPECT_TRUE(f->checkBox(8)->isChecked());
+    EXPECT_EQ(f->upDown(6)->position(), 4);
+    EXPECT_TRUE(f->state().tipsValid);
+    EXPECT_FALSE(f->state().calculationRunning);
 }
 
 TEST_F(Calculation, StopRequestEndsTheRunLeavingLaterRowsEmpty)
