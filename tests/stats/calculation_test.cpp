@@ -273,3 +273,21 @@ TEST_F(Calculation, ListWithFewerThanSixNumbersEndsAsExhausted)
 }
 
 } // namespace
+
+namespace {
+
+TEST(CalculationWithoutHistory, NewUserGetsTwelveRows)
+{
+    Program p;
+    zp::TForm1& f = p.start();
+    EXPECT_EQ(p.dialogs.messages.size(), 1);   // asked to read the draws first
+    f.action("Berechnen1")->trigger();
+    for (int r = 0; r < 12; ++r)
+        EXPECT_FALSE(p.field(r, 5)->text().isEmpty()) << r;
+    EXPECT_EQ(f.statusText(1), "Tipps wurden neu berechnet");
+    EXPECT_TRUE(p.dialogs.errors.isEmpty());
+    p.stop();
+    EXPECT_FALSE(p.settings().readString("Edit79").isEmpty());
+}
+
+} // namespace
