@@ -106,7 +106,9 @@ void TipCalculation::Label28Click()
 {
     MainState& s = form_.state();
     auto* button = form_.ctl<QAbstractButton>("BitBtn4");
-    if (button->text() == s.messages[16]) {
+    // While a run is under way a click only asks it to stop; a second click before the
+    // run has noticed the first must not start a run inside the running one.
+    if (running_ || button->text() == s.messages[16]) {
         button->setText(QString());   // the stop request
         return;
     }

@@ -191,6 +191,8 @@ TEST_F(Calculation, StopRequestEndsTheRunLeavingLaterRowsEmpty)
         // row 4 written: the next candidate belongs to row 5
         if (!p.field(3, 0)->text().isEmpty() && startButton()->text() == "Stoppen") {
             startButton()->click();
+            startButton()->click();   // a second click before the run has stopped
+            f->action("Berechnen1")->trigger();
             watcher.stop();
         }
     });
