@@ -49,6 +49,12 @@ void Zahlenliste::appendBase()
     E_ = C_ + 60;
 }
 
+void Zahlenliste::endAtAppendCounter()
+{
+    ensure(C_);
+    E_ = C_;
+}
+
 void Zahlenliste::purgeValues(const std::array<qint32, 9>& draw)
 {
     for (int i = 0; i <= E_; ++i)

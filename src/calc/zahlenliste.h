@@ -37,7 +37,7 @@ public:
     // The base block: place C empty, then 1..59 and 1 once more; the list ends there.
     void appendBase();
     // Without the base block the list ends at C, the first place never written.
-    void endAtAppendCounter() { E_ = C_; }
+    void endAtAppendCounter();
 
     void purgeValues(const std::array<qint32, 9>& draw);   // values 1..7 of a draw
     void purgeBelow(int limit);

@@ -184,7 +184,7 @@ void sumsChart(MainState& s, const QList<DrawRecord>& records, const ChartInput&
     beginSeries(s);
     // every sum six bytes can give has a counter
     std::array<int, 6 * 255 + 1> counter{};
-    int smallest = 500, largest = 0;
+    int smallest = int(counter.size()), largest = 0;
     int draws = 0;
     qint64 total = 0;
     for (const DrawRecord& r : records) {

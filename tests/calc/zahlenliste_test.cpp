@@ -223,6 +223,11 @@ TEST_F(ListBuilding, AppendsBeyondFiveHundredAndOnePlacesKeepTheirWeight)
     EXPECT_EQ(entries(), 59 * 9 + 60);
     EXPECT_EQ(w[59], 10);
     EXPECT_EQ(w[1], 11);
+
+    p.checked[15] = true;   // no base block: the list ends right after the appends
+    const auto preferred = build(p);
+    EXPECT_EQ(entries(), 59 * 9);
+    EXPECT_EQ(preferred[30], 9);
 }
 
 TEST_F(ListBuilding, FailingChartEndsTheBuilding)
