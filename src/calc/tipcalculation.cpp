@@ -124,14 +124,17 @@ void TipCalculation::Label28Click()
     QApplication::setOverrideCursor(Qt::WaitCursor);
 
     Outcome outcome = Outcome::Failed;
+    QString error;
     try {
         outcome = run();
     } catch (const DrawsFileError& e) {
-        Dialogs::current().showError(QString::fromUtf8(e.what()));
+        error = QString::fromUtf8(e.what());
     } catch (const ConversionError& e) {
-        Dialogs::current().showError(QString::fromUtf8(e.what()));
+        error = QString::fromUtf8(e.what());
     }
     QApplication::restoreOverrideCursor();
+    if (!error.isEmpty())
+        Dialogs::current().showError(error);
     // the draws-file filters may have emptied the chart's series
     form_.charts().render();
     if (outcome != Outcome::Done) {

@@ -71,17 +71,19 @@ ChartInput Charts::input() const
 bool Charts::run(ChartKind kind)
 {
     MainState& s = form_.state();
-    QList<DrawRecord> records;
+    QString error;
     {
         BusyCursor busy;
         try {
-            records = DrawsFile(s.programFolder, s.drawsFileName).readAll();
+            runChart(kind, s, DrawsFile(s.programFolder, s.drawsFileName).readAll(), input());
+            render();
         } catch (const DrawsFileError& e) {
-            Dialogs::current().showError(QString::fromUtf8(e.what()));
-            return false;
+            error = QString::fromUtf8(e.what());
         }
-        runChart(kind, s, records, input());
-        render();
+    }
+    if (!error.isEmpty()) {
+        Dialogs::current().showError(error);
+        return false;
     }
     if (chartShowsPage(kind))
         showDiagramPage();
