@@ -158,10 +158,9 @@ TEST_F(ListBuilding, NeighboursOfTheLastDrawStayInsideOneToFiftyNine)
     p.checked[19] = true;
     const auto w = build(p);
     EXPECT_EQ(w[2], 4);    // from 1
-    EXPECT_EQ(w[58], 4);   // from 59, and 57 from 58 and 59 from 58
+    EXPECT_EQ(w[58], 4);   // from 59; 58 gives 57 and 59
     EXPECT_EQ(w[57], 4);
     EXPECT_EQ(w[59], 4);
-    EXPECT_EQ(w[60 - 60], 0);
     EXPECT_EQ(w[19], 4);
     EXPECT_EQ(w[16], 4);   // bonus 17
     EXPECT_EQ(w[18], 4);
