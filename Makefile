@@ -29,7 +29,7 @@ screenshots: build
 	@echo "screenshots in $(BUILD)/screens"
 
 bench: build
-	@for b in $(BUILD)/bench/*; do [ -x "$$b" ] && "$$b"; done
+	@for b in $(BUILD)/bench/*; do if [ -f "$$b" ] && [ -x "$$b" ]; then "$$b" || exit 1; fi; done
 
 clean:
 	@rm -rf $(BUILD)

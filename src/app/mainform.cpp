@@ -1,7 +1,13 @@
 #include "app/mainform.h"
 
+#include "calc/calcsettings.h"
+#include "calc/tipcalculation.h"
+#include "calc/roweditor.h"
 #include "calc/tiprows.h"
 #include "draws/drawentry.h"
+#include "calc/zahlenwahl.h"
+#include "app/forms.h"
+#include "stats/charts.h"
 #include "draws/drawnavigator.h"
 #include "draws/drawupdate.h"
 #include "stats/historysearch.h"
@@ -17,6 +23,7 @@
 #include <QStatusBar>
 #include <QStyle>
 #include <QTextEdit>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace zp {
@@ -155,6 +162,15 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent)
     connect(ctl<QAbstractButton>("BitBtn8"), &QAbstractButton::clicked, this, &TForm1::BitBtn8Click);
     connect(ctl<QAbstractButton>("BitBtn6"), &QAbstractButton::clicked, this, &TForm1::BitBtn4Click);
     connect(ctl<QAbstractButton>("SpeedButton4"), &QAbstractButton::clicked, this, &TForm1::SpeedButton4Click);
+    charts_ = std::make_unique<Charts>(*this);
+    charts_->connectControls();
+    connect(this, &TForm1::startupChartRequested, this, &TForm1::SpeedButton2Click);
+    calcSettings_ = std::make_unique<CalcSettings>(*this);
+    calculation_ = std::make_unique<TipCalculation>(*this);
+    connect(ctl<QAbstractButton>("BitBtn4"), &QAbstractButton::clicked, this, &TForm1::Label28Click);
+    connect(action("Berechnen1"), &QAction::triggered, this, &TForm1::Berechnen1Click);
+    for (int r = 0; r < 12; ++r)
+        connect(tipRows_->rowButton(r), &QToolButton::clicked, this, [this, r] { TippEditClick(r); });
 
     resize(kDesignedClientWidth, kDesignedClientHeight + menuBar()->sizeHint().height());
 }
@@ -690,6 +706,18 @@ void TForm1::SpeedButton8Click() { drawUpdate_->SpeedButton8Click(); }
 void TForm1::BitBtn8Click() { drawEntry_->BitBtn8Click(); }
 void TForm1::BitBtn4Click() { drawEntry_->BitBtn4Click(); }
 void TForm1::SpeedButton4Click() { historySearch_->SpeedButton4Click(); }
+void TForm1::SpeedButton2Click() { charts_->SpeedButton2Click(); }
+void TForm1::Label28Click() { calculation_->Label28Click(); }
+void TForm1::Berechnen1Click() { Label28Click(); }
+
+void TForm1::TippEditClick(int row)
+{
+    TForm6* form6 = forms().form6;
+    if (!form6)
+        return;
+    form6->setWindowTitle(QString::number(row + 1) + QStringLiteral(". ") + state_.messages[24]);
+    TippEdit(*form6, *tipRows_, row, state_.messages);
+}
 
 void TForm1::showEvent(QShowEvent* e)
 {
@@ -702,6 +730,11 @@ void TForm1::showEvent(QShowEvent* e)
 
 void TForm1::closeEvent(QCloseEvent* e)
 {
+    // a run of the calculation first ends and puts its relaxed settings back
+    if (calculation_ && calculation_->deferClose()) {
+        e->ignore();
+        return;
+    }
     if (!closed_) {
         closed_ = true;
         FormClose();

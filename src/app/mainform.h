@@ -22,6 +22,9 @@ class DrawNavigator;
 class DrawUpdate;
 class DrawEntry;
 class HistorySearch;
+class Charts;
+class CalcSettings;
+class TipCalculation;
 
 class TForm1 : public QMainWindow {
     Q_OBJECT
@@ -56,6 +59,9 @@ public:
     DrawNavigator& navigator() { return *navigator_; }
     DrawUpdate& drawUpdate() { return *drawUpdate_; }
     DrawEntry& drawEntry() { return *drawEntry_; }
+    Charts& charts() { return *charts_; }
+    CalcSettings& calcSettings() { return *calcSettings_; }
+    TipCalculation& calculation() { return *calculation_; }
 
     // Command line handed over by the entry point (without the program name).
     void setArguments(const QStringList& args) { arguments_ = args; }
@@ -87,6 +93,13 @@ public slots:
     void BitBtn8Click();
     void BitBtn4Click();
     void SpeedButton4Click();
+    // number-distribution chart
+    void SpeedButton2Click();
+    // "Tipps &berechnen" and menu "&Berechnen"
+    void Label28Click();
+    void Berechnen1Click();
+    // row buttons: the weighting form as editor of row 0..11
+    void TippEditClick(int row);
 
 protected:
     void showEvent(QShowEvent* e) override;
@@ -127,6 +140,9 @@ private:
     std::unique_ptr<DrawUpdate> drawUpdate_;
     std::unique_ptr<DrawEntry> drawEntry_;
     std::unique_ptr<HistorySearch> historySearch_;
+    std::unique_ptr<Charts> charts_;
+    std::unique_ptr<CalcSettings> calcSettings_;
+    std::unique_ptr<TipCalculation> calculation_;
     QStringList arguments_;
     bool shown_ = false;
     bool startupDone_ = false;

@@ -3,6 +3,7 @@
 // writes it, so the side effects between the program's parts stay visible and testable.
 #include "app/messagetexts.h"
 #include "draws/currentdraw.h"
+#include "stats/statisticseries.h"
 
 #include <QString>
 #include <array>
@@ -43,6 +44,9 @@ struct MainState {
     qint32 sprache = 0;
 
     MessageTexts messages;
+
+    // what Chart1 shows: the bars of Series2, the value-axis range and the summary line
+    StatisticSeries series;
 
     QString drawsFilePath() const { return programFolder + drawsFileName; }
 };

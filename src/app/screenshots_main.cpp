@@ -2,6 +2,8 @@
 // be looked at without a display.
 #include "app/forms.h"
 #include "app/mainform.h"
+#include "draws/drawsfile.h"
+#include "fixtures/drawfixtures.h"
 #include "platform/dialogs.h"
 #include "platform/programfolder.h"
 
@@ -34,6 +36,7 @@ int main(int argc, char** argv)
     qputenv("XDG_CONFIG_HOME", (home.path() + "/config").toLocal8Bit());
     zp::setProgramFolderOverride(home.path() + "/");
     SilentDialogs dialogs;
+    zp::DrawsFile(home.path() + "/").append(fixtures::syntheticHistory(3000, zp::dates::today() - 1));
 
     zp::TForm1* main = zp::createForms({});
     main->show();

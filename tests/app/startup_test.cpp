@@ -282,8 +282,10 @@ TEST(Startup, ProgramFolderThatCannotBeWrittenGivesAMessageNotACrash)
     zp::setProgramFolderOverride(p.home.programFolder() + "missing/");
     zp::TForm1& f = p.start();
     EXPECT_EQ(p.dialogs.messages, QStringList{"Lesen Sie zuerst die Daten der Ziehungen ein"});
-    ASSERT_EQ(p.dialogs.errors.size(), 1);
-    EXPECT_TRUE(p.dialogs.errors[0].contains("ZahlenUK.dat"));
+    // the draw display cannot create the file, and the start-up chart cannot read it
+    ASSERT_EQ(p.dialogs.errors.size(), 2);
+    for (const QString& e : p.dialogs.errors)
+        EXPECT_TRUE(e.contains("ZahlenUK.dat")) << e.toStdString();
     EXPECT_TRUE(f.startupDone());
 }
 

@@ -1,0 +1,137 @@
+// Speed of the statistic routines, the candidate list and a whole calculation on a
+// synthetic history of 3000 draws.
+#include "app/forms.h"
+#include "app/mainform.h"
+#include "calc/calcparams.h"
+#include "calc/zahlenliste.h"
+#include "draws/drawsfile.h"
+#include "fixtures/drawfixtures.h"
+#include "platform/dialogs.h"
+#include "platform/programfolder.h"
+#include "platform/random.h"
+#include "stats/statistics.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+
+namespace {
+
+QTemporaryDir* g_home = nullptr;
+
+QString folder() { return g_home->path() + "/"; }
+
+zp::ChartInput defaultWindow()
+{
+    zp::ChartInput in;
+    in.pickerStart = zp::dates::fromQDate(QDate(2015, 10, 7));
+    in.pickerEnd = zp::dates::today();
+    return in;
+}
+
+// A chart routine as the window runs it: read the draws file, count, leave the series.
+void BM_Chart(benchmark::State& st)
+{
+    const auto kind = zp::ChartKind(st.range(0));
+    zp::MainState s;
+    const zp::ChartInput in = defaultWindow();
+    for (auto _ : st) {
+        const QList<zp::DrawRecord> records = zp::DrawsFile(folder()).readAll();
+        zp::runChart(kind, s, records, in);
+        benchmark::DoNotOptimize(s.series.points.data());
+    }
+}
+BENCHMARK(BM_Chart)
+    ->ArgName("kind")
+    ->DenseRange(int(zp::ChartKind::NumberDistribution), int(zp::ChartKind::SuperzahlPending))
+    ->Unit(benchmark::kMicrosecond);
+
+// The whole-history window (start 19.11.1994) for the routines that scan most.
+void BM_ChartWholeHistory(benchmark::State& st)
+{
+    const auto kind = zp::ChartKind(st.range(0));
+    zp::MainState s;
+    zp::ChartInput in = defaultWindow();
+    in.pickerStart = zp::dates::fromQDate(QDate(1994, 11, 19));
+    for (auto _ : st) {
+        const QList<zp::DrawRecord> records = zp::DrawsFile(folder()).readAll();
+        zp::runChart(kind, s, records, in);
+        benchmark::DoNotOptimize(s.series.points.data());
+    }
+}
+BENCHMARK(BM_ChartWholeHistory)
+    ->ArgName("kind")
+    ->Arg(int(zp::ChartKind::NumberDistribution))
+    ->Arg(int(zp::ChartKind::Pairs))
+    ->Arg(int(zp::ChartKind::Quadruples))
+    ->Unit(benchmark::kMicrosecond);
+
+// Runs the real chart routines on the draws file, as the window does.
+class ChartHost : public zp::ListBuildHost {
+public:
+    zp::MainState s;
+    bool runChart(zp::ListChart chart) override
+    {
+        static const zp::ChartKind kinds[] = {zp::ChartKind::Pairs, zp::ChartKind::Triples, zp::ChartKind::Quadruples,
+                                              zp::ChartKind::NumberDistribution, zp::ChartKind::Overdue};
+        zp::runChart(kinds[int(chart)], s, zp::DrawsFile(folder()).readAll(), defaultWindow());
+        return true;
+    }
+    const zp::StatisticSeries& series() const override { return s.series; }
+    void status(const QString&) override {}
+};
+
+void BM_CandidateList(benchmark::State& st)
+{
+    zp::CalcParams p = zp::CalcParams::defaults();
+    if (st.range(0) == 1)   // every weighting block on
+        for (int n : {1, 2, 6, 7, 10, 14, 19})
+            p.checked[std::size_t(n)] = true;
+    ChartHost host;
+    zp::MessageTexts m;
+    const std::array<zp::DrawValues, 3> last{{{0, 1, 20, 33, 40, 58, 59, 17, 3}, {}, {}}};
+    zp::Zahlenliste list;
+    for (auto _ : st) {
+        zp::buildZahlenliste(list, p, last, m, host);
+        benchmark::DoNotOptimize(list.end());
+    }
+}
+BENCHMARK(BM_CandidateList)->ArgName("allBlocks")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+// "Tipps &berechnen" with the default settings in the whole program, 12 rows.
+void BM_FullCalculation(benchmark::State& st)
+{
+    zp::ScriptedDialogs dialogs;
+    zp::TForm1* main = zp::createForms({});
+    main->show();
+    QApplication::processEvents();
+    auto* start = main->ctl<QAbstractButton>("BitBtn4");
+    quint32 seed = 1;
+    for (auto _ : st) {
+        zp::RandomGenerator::shared().setSeed(seed++);
+        start->click();
+    }
+    st.counters["errors"] = double(dialogs.errors.size());
+    main->close();
+    zp::destroyForms();
+}
+BENCHMARK(BM_FullCalculation)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QTemporaryDir home;
+    g_home = &home;
+    qputenv("XDG_CONFIG_HOME", (home.path() + "/config").toLocal8Bit());
+    zp::setProgramFolderOverride(folder());
+    zp::DrawsFile(folder()).append(fixtures::syntheticHistory(3000, zp::dates::today() - 1));
+
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

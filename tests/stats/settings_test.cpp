@@ -1,0 +1,195 @@
+#include "../app/program.h"
+#include "calc/tipcalculation.h"
+#include "calc/zahlenwahl.h"
+#include "fixtures/drawfixtures.h"
+#include "platform/random.h"
+
+#include <QAbstractButton>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QTimer>
+#include <functional>
+#include <gtest/gtest.h>
+
+namespace {
+
+void press(QWidget* w, QEvent::Type type)
+{
+    const QPointF pos(w->width() - 4, 4);
+    QMouseEvent e(type, pos, w->mapToGlobal(pos), Qt::LeftButton,
+                  type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(w, &e);
+}
+
+// Runs f on the weighting form once it is shown modally.
+void whenWeightingFormShows(std::function<void(zp::TForm6*)> f)
+{
+    auto* t = new QTimer;
+    t->setInterval(0);
+    QObject::connect(t, &QTimer::timeout, [t, f] {
+        if (auto* form = qobject_cast<zp::TForm6*>(QApplication::activeModalWidget())) {
+            t->stop();
+            t->deleteLater();
+            f(form);
+        }
+    });
+    t->start();
+}
+
+class Settings : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        p.home.writeFile("ZahlenUK.dat", fixtures::bytesOf(fixtures::syntheticHistory(400, zp::dates::today() - 1)));
+        p.editSettings([](zp::RegistryKey& k) {
+            k.writeInteger("UpDown15", 5);
+            k.writeInteger("UpDown16", 5);
+        });
+        f = &p.start();
+    }
+    bool rowPresent(int r) const { return !p.field(r, 0)->text().isEmpty(); }
+
+    Program p;
+    zp::TForm1* f = nullptr;
+};
+
+TEST_F(Settings, PairedLimitsFollowTheArrowsOnly)
+{
+    // restored positions are taken as they are
+    EXPECT_EQ(f->upDown(15)->position(), 5);
+    EXPECT_EQ(f->upDown(16)->position(), 5);
+    f->upDown(16)->setPosition(4);
+    press(f->upDown(15), QEvent::MouseButtonPress);
+    EXPECT_EQ(f->upDown(15)->maximum(), 2);
+    f->upDown(15)->setMaximum(6);
+    f->upDown(15)->setPosition(1);
+    press(f->upDown(16), QEvent::MouseButtonRelease);
+    EXPECT_EQ(f->upDown(16)->maximum(), 5);
+
+    f->upDown(9)->setPosition(3);
+    press(f->upDown(3), QEvent::MouseButtonPress);
+    EXPECT_EQ(f->upDown(3)->minimum(), 3);
+    EXPECT_EQ(f->upDown(9)->maximum(), 2);
+    f->upDown(9)->setPosition(1);
+    press(f->upDown(9), QEvent::MouseButtonRelease);
+    EXPECT_EQ(f->upDown(3)->minimum(), 1);
+}
+
+TEST_F(Settings, LuckyNumberSeedsTheGenerator)
+{
+    zp::RandomGenerator& rng = zp::RandomGenerator::shared();
+    p.dialogs.inputAnswers = {{true, "123456789"}, {false, ""}, {true, "zwölf"}};
+    auto* button = f->ctl<QAbstractButton>("SpeedButton13");
+    button->click();
+    EXPECT_EQ(rng.seed(), 123456789u);
+    // cancelled: the offered default becomes the seed
+    zp::RandomGenerator copy;
+    copy.setSeed(rng.seed());
+    const int offered = copy.random(99999);
+    button->click();
+    EXPECT_EQ(rng.seed(), quint32(offered));
+    const quint32 before = rng.seed();
+    button->click();
+    EXPECT_EQ(p.dialogs.messages, QStringList{"Fehler bei Eingabe der Zufallszahl"});
+    zp::RandomGenerator advanced;
+    advanced.setSeed(before);
+    advanced.random(99999);   // the offered default still advanced it
+    EXPECT_EQ(rng.seed(), advanced.seed());
+}
+
+TEST_F(Settings, WeightingDialogShowsTheListAndItsWaysOut)
+{
+    f->checkBox(20)->setChecked(true);
+    // OK goes on with the list as built, edits in the form ignored
+    whenWeightingFormShows([](zp::TForm6* form) {
+        EXPECT_EQ(form->weightText(2), "1");
+        form->box(2)->setChecked(false);
+        form->done(QDialog::Accepted);
+    });
+    f->ctl<QAbstractButton>("BitBtn4")->click();
+    EXPECT_EQ(f->statusText(1), "Tipps wurden neu berechnet");
+    EXPECT_GT(f->calculation().lastList().AnzahlInListe(2) + f->calculation().lastList().AnzahlInListe(3), 0);
+
+    // "&Rechnen" rebuilds from the form: only 10..15 remain
+    whenWeightingFormShows([](zp::TForm6* form) {
+        for (int n = 1; n <= 59; ++n)
+            form->box(n)->setChecked(n >= 10 && n <= 20);
+        form->rechnenButton()->click();
+    });
+    f->checkBox(9)->setChecked(false);
+    f->checkBox(28)->setChecked(false);
+    f->checkBox(34)->setChecked(false);
+    f->ctl<QAbstractButton>("BitBtn4")->click();
+    for (int r = 0; r < 12; ++r)
+        for (int c = 0; c < 6; ++c) {
+            const int v = p.field(r, c)->text().toInt();
+            if (v)
+                EXPECT_TRUE(v >= 10 && v <= 20) << v;
+        }
+    EXPECT_EQ(f->calculation().lastList().place(0), 0);
+
+    // abort: no row drawn, unlocked rows cleared, settings back
+    f->upDown(6)->setPosition(4);
+    whenWeightingFormShows([](zp::TForm6* form) { form->abortButton()->click(); });
+    f->ctl<QAbstractButton>("BitBtn4")->click();
+    for (int r = 0; r < 12; ++r)
+        EXPECT_FALSE(rowPresent(r)) << r;
+    EXPECT_EQ(f->ctl<QAbstractButton>("BitBtn4")->text(), "Tipps &berechnen");
+    EXPECT_EQ(f->upDown(6)->position(), 4);
+    EXPECT_TRUE(f->state().tipsValid);
+    EXPECT_TRUE(p.dialogs.errors.isEmpty());
+}
+
+TEST_F(Settings, WeightThatIsNoNumberEndsTheRunWithAMessage)
+{
+    f->checkBox(20)->setChecked(true);
+    whenWeightingFormShows([](zp::TForm6* form) {
+        form->setWeightText(7, "sieben");
+        form->rechnenButton()->click();
+    });
+    f->ctl<QAbstractButton>("BitBtn4")->click();
+    ASSERT_EQ(p.dialogs.errors.size(), 1);
+    EXPECT_EQ(p.dialogs.errors[0], "Die Gewichtung \"sieben\" der Zahl 7 ist keine ganze Zahl.");
+    EXPECT_FALSE(rowPresent(0));
+    EXPECT_EQ(f->ctl<QAbstractButton>("BitBtn4")->text(), "Tipps &berechnen");
+    EXPECT_FALSE(f->calculation().running());
+}
+
+TEST_F(Settings, RowEditorWritesTheTickedNumbersInOrder)
+{
+    const int row[6] = {5, 12, 23, 34, 45, 56};
+    for (int c = 0; c < 6; ++c)
+        p.field(2, c)->setText(QString::number(row[c]));
+    whenWeightingFormShows([](zp::TForm6* form) {
+        EXPECT_EQ(form->windowTitle(), "3. Tipp");
+        EXPECT_TRUE(form->isYellow(23));
+        EXPECT_TRUE(form->box(23)->isChecked());
+        EXPECT_FALSE(form->rechnenButton()->isVisible());
+        EXPECT_TRUE(form->zufallButton()->isVisible());
+        form->box(23)->setChecked(false);
+        form->box(7)->setChecked(true);
+        form->okButton()->click();
+    });
+    f->tipRows().rowButton(2)->click();
+    QStringList texts;
+    for (int c = 0; c < 6; ++c)
+        texts << p.field(2, c)->text();
+    EXPECT_EQ(texts, QStringList({"5", "7", "12", "34", "45", "56"}));
+
+    // four ticked: the last two fields keep their numbers
+    whenWeightingFormShows([](zp::TForm6* form) {
+        for (int n : {5, 7, 12, 34})
+            form->box(n)->setChecked(false);
+        for (int n : {1, 2})
+            form->box(n)->setChecked(true);
+        form->okButton()->click();
+    });
+    f->tipRows().rowButton(2)->click();
+    texts.clear();
+    for (int c = 0; c < 6; ++c)
+        texts << p.field(2, c)->text();
+    EXPECT_EQ(texts, QStringList({"1", "2", "45", "56", "45", "56"}));
+    EXPECT_EQ(zp::forms().form6->windowTitle(), "Zahlen für Berechnung wählen");
+}
+
+} // namespace
