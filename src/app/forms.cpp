@@ -27,7 +27,8 @@ Forms& forms()
 
 TForm1* createForms(const QStringList& arguments)
 {
-    QApplication::setApplicationDisplayName(QStringLiteral("Quenzels Daver"));
+    // The title names message boxes; as a display name it would be appended to every window title.
+    QApplication::setApplicationName(QStringLiteral("Quenzels Daver"));
     Forms& f = forms();
     f.form1 = new TForm1;
     f.form1->setArguments(arguments);

@@ -37,12 +37,12 @@ int plainBox(QMessageBox::Icon icon, const QString& caption, const QString& text
 
 void QtDialogs::showMessage(const QString& text)
 {
-    plainBox(QMessageBox::Information, QApplication::applicationDisplayName(), text, QMessageBox::Ok);
+    plainBox(QMessageBox::Information, QApplication::applicationName(), text, QMessageBox::Ok);
 }
 
 void QtDialogs::showError(const QString& text)
 {
-    plainBox(QMessageBox::Critical, QApplication::applicationDisplayName(), text, QMessageBox::Ok);
+    plainBox(QMessageBox::Critical, QApplication::applicationName(), text, QMessageBox::Ok);
 }
 
 bool QtDialogs::askYesNo(const QString& text, const QString& caption)
