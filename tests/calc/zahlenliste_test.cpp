@@ -177,6 +177,8 @@ struct PurgeCase {
     int expectedEntries;
 };
 
+void PrintTo(const PurgeCase& c, std::ostream* os) { *os << c.name; }
+
 class Purges : public ListBuilding, public ::testing::WithParamInterface<PurgeCase> {};
 
 TEST_P(Purges, RemoveTheirEntriesAndCloseTheGaps)
