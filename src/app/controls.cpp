@@ -33,6 +33,28 @@ UpDown::UpDown(const QString& name, const QString& buddyName, int min, int max, 
     setRange(min, max);
     setValue(position);
     setAccelerated(true);
+    limitMin_ = min;
+    limitMax_ = max;
+}
+
+void UpDown::setLimitMin(int m)
+{
+    limitMin_ = m;
+    setRange(std::min(m, value()), std::max(limitMax_, value()));
+}
+
+void UpDown::setLimitMax(int m)
+{
+    limitMax_ = m;
+    setRange(std::min(limitMin_, value()), std::max(m, value()));
+}
+
+void UpDown::stepBy(int steps)
+{
+    const int lo = std::min(limitMin_, limitMax_);
+    const int next = std::clamp(value() + steps, lo, limitMax_);
+    setRange(lo, limitMax_);
+    setValue(next);
 }
 
 RadioGroup::RadioGroup(const QString& name, const QString& caption, const QStringList& items,

@@ -4,6 +4,7 @@
 // pickers that ignore dates they cannot show. Setting a value from code fires the same
 // signal as a user change, which the handlers rely on.
 #include <QDateEdit>
+#include <algorithm>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -34,6 +35,15 @@ public:
     int position() const { return value(); }
     void setPosition(int p) { setValue(p); }
     QLineEdit* buddy() const { return lineEdit(); }
+    // A new limit never moves the position (a spin box would clamp it at once); the next
+    // arrow step lands inside the limits.
+    void setLimitMin(int m);
+    void setLimitMax(int m);
+    void stepBy(int steps) override;
+
+private:
+    int limitMin_ = 0;
+    int limitMax_ = 0;
 };
 
 class RadioGroup : public QGroupBox {

@@ -719,6 +719,29 @@ void TForm1::TippEditClick(int row)
     TippEdit(*form6, *tipRows_, row, state_.messages);
 }
 
+void TForm1::setOuterSize(int width, int height)
+{
+    if (width >= 0)
+        wantedOuterSize_.setWidth(width);
+    if (height >= 0)
+        wantedOuterSize_.setHeight(height);
+    const QSize frame = frameGeometry().size() - size();
+    resize(wantedOuterSize_.width() >= 0 ? wantedOuterSize_.width() - frame.width() : this->width(),
+           wantedOuterSize_.height() >= 0 ? wantedOuterSize_.height() - frame.height() : this->height());
+    outerSizePending_ = frame.isNull();
+}
+
+bool TForm1::event(QEvent* e)
+{
+    const bool handled = QMainWindow::event(e);
+    if (outerSizePending_ && (e->type() == QEvent::Move || e->type() == QEvent::Resize)
+        && !(frameGeometry().size() - size()).isNull()) {
+        outerSizePending_ = false;
+        setOuterSize(-1, -1);
+    }
+    return handled;
+}
+
 void TForm1::showEvent(QShowEvent* e)
 {
     QMainWindow::showEvent(e);

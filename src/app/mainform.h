@@ -71,6 +71,10 @@ public:
     void FormClose();
     bool startupDone() const { return startupDone_; }
 
+    // Outer window size including the frame; -1 keeps that side. The frame is known only
+    // once the window manager has framed the window, so the size is applied again then.
+    void setOuterSize(int width, int height);
+
     // Language handlers: set the language index and the check marks.
     void applyLanguage(int index);
 
@@ -104,6 +108,7 @@ public slots:
 protected:
     void showEvent(QShowEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
+    bool event(QEvent* e) override;
 
 private:
     [[noreturn]] static void missingControl(const QString& name);
@@ -144,6 +149,8 @@ private:
     std::unique_ptr<CalcSettings> calcSettings_;
     std::unique_ptr<TipCalculation> calculation_;
     QStringList arguments_;
+    QSize wantedOuterSize_;      // invalid parts: nothing stored
+    bool outerSizePending_ = false;
     bool shown_ = false;
     bool startupDone_ = false;
     bool closed_ = false;

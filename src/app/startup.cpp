@@ -99,6 +99,9 @@ static void loadSettings(TForm1& f)
     key.open();
     if (!key.warning().isEmpty())
         Dialogs::current().showMessage(key.warning());
+    // the key is created when missing
+    if (!QFile::exists(key.fileName()))
+        key.save();
     const Reader r(key);
 
     r.integer(s.neuerSchein, QStringLiteral("NeuerSchein"));
@@ -117,11 +120,10 @@ static void loadSettings(TForm1& f)
         r.integer(s.super6Ja, QStringLiteral("Super6Ja"));
         r.integer(s.glueckJa, QStringLiteral("GlueckJa"));
         s.land = r.has(QStringLiteral("Land")) ? key.readInteger(QStringLiteral("Land")) : 1;
-        const QSize frame = f.frameGeometry().size() - f.size();
         if (r.has(QStringLiteral("height")))
-            f.resize(f.width(), key.readInteger(QStringLiteral("height")) - frame.height());
+            f.setOuterSize(-1, key.readInteger(QStringLiteral("height")));
         if (r.has(QStringLiteral("width")))
-            f.resize(key.readInteger(QStringLiteral("width")) - frame.width(), f.height());
+            f.setOuterSize(key.readInteger(QStringLiteral("width")), -1);
         s.tippTop = 39;
         s.tippLeft = 47;
         r.integer(s.tippTop, QStringLiteral("TippTop"));
@@ -210,11 +212,14 @@ static void loadSettings(TForm1& f)
     });
 
     if (r.has(QStringLiteral("DateTimePicker2"))) {
+        // a date the picker cannot take fails like a value of the wrong type
+        bool taken = false;
         try {
-            f.picker2()->setDayCount(key.readDate(QStringLiteral("DateTimePicker2")));
+            taken = f.picker2()->setDayCount(key.readDate(QStringLiteral("DateTimePicker2")));
         } catch (const RegistryError&) {
-            f.picker2()->setDate(f.picker1()->minimumDate());
         }
+        if (!taken)
+            f.picker2()->setDate(f.picker1()->minimumDate());
     }
 
     if (f.picker2()->dayCount() > dates::today() - 7)

@@ -52,8 +52,8 @@ bool CalcSettings::eventFilter(QObject* watched, QEvent* event)
 }
 
 // Even and odd minima add up to at most six.
-void CalcSettings::UpDown15MouseDown() { form_.upDown(15)->setMaximum(6 - form_.upDown(16)->position()); }
-void CalcSettings::UpDown16MouseDown() { form_.upDown(16)->setMaximum(6 - form_.upDown(15)->position()); }
+void CalcSettings::UpDown15MouseDown() { form_.upDown(15)->setLimitMax(6 - form_.upDown(16)->position()); }
+void CalcSettings::UpDown16MouseDown() { form_.upDown(16)->setLimitMax(6 - form_.upDown(15)->position()); }
 
 // The fewest shared numbers cannot exceed the most.
 void CalcSettings::UpDown3MouseDown()
@@ -62,11 +62,11 @@ void CalcSettings::UpDown3MouseDown()
     // from the positions before the press.
     const int most = form_.upDown(3)->position();
     const int fewest = form_.upDown(9)->position();
-    form_.upDown(9)->setMaximum(most);
-    form_.upDown(3)->setMinimum(fewest);
+    form_.upDown(9)->setLimitMax(most);
+    form_.upDown(3)->setLimitMin(fewest);
 }
 
-void CalcSettings::UpDown9MouseUp() { form_.upDown(3)->setMinimum(form_.upDown(9)->position()); }
+void CalcSettings::UpDown9MouseUp() { form_.upDown(3)->setLimitMin(form_.upDown(9)->position()); }
 
 void CalcSettings::UpDown7Changing(int before) { form_.state().maxRuns = before * 1000; }
 

@@ -96,7 +96,8 @@ bool TipCalculation::runChart(ListChart chart)
         return false;
     if (chart != ListChart::Quadruples)
         form_.charts().showDiagramPage();
-    form_.update();
+    // the user sees each chart while the list is built
+    form_.repaint();
     return true;
 }
 

@@ -49,7 +49,6 @@ QWidget* TipRows::buildGrid(QWidget* parent)
             e->setObjectName(QStringLiteral("Edit%1").arg(kFirstEdit[r] + p));
             e->setFixedWidth(30);
             e->setAlignment(Qt::AlignCenter);
-            e->setMaxLength(3);
             connect(e, &QLineEdit::textChanged, this, [this, e] { Edit1Change(e); });
             e->installEventFilter(this);
             fields_[r][p] = e;

@@ -54,7 +54,7 @@ TForm6::TForm6(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("Form6"));
     setWindowTitle(QStringLiteral("Welche Zahlen für die Berechnung"));
-    setFixedSize(336, 302 + 22);
+    setFixedSize(336, 302);
     for (int n = 1; n <= 59; ++n) {
         auto* b = new NumberBox(n, this);
         int col, row;
@@ -78,7 +78,7 @@ TForm6::TForm6(QWidget* parent) : QDialog(parent)
     panel->setObjectName(QStringLiteral("Panel1"));
     panel->setFrameShape(QFrame::Panel);
     panel->setFrameShadow(QFrame::Sunken);
-    panel->setGeometry(0, 302 - 37 - 2, 336, 37);
+    panel->setGeometry(0, 302 - 22 - 37, 336, 37);
     speedButton1_ = new QToolButton(panel);
     speedButton1_->setObjectName(QStringLiteral("SpeedButton1"));
     speedButton1_->setIcon(style()->standardIcon(QStyle::SP_DialogSaveButton));
@@ -107,7 +107,7 @@ TForm6::TForm6(QWidget* parent) : QDialog(parent)
     statusBar1_ = new QStatusBar(this);
     statusBar1_->setObjectName(QStringLiteral("StatusBar1"));
     statusBar1_->setSizeGripEnabled(false);
-    statusBar1_->setGeometry(0, 302, 336, 22);
+    statusBar1_->setGeometry(0, 302 - 22, 336, 22);
     timer1_ = new QTimer(this);
     timer1_->setObjectName(QStringLiteral("Timer1"));
     timer1_->setInterval(25);

@@ -67,9 +67,12 @@ QString formatDrawLabelDate(double dayCount)
     const QDate d = toQDate(dayCount);
     if (!d.isValid())
         return {};
-    // QLocale() follows the system locale (or a default set by the application)
-    return QLocale().dayName(d.dayOfWeek(), QLocale::ShortFormat) + QLatin1Char(' ')
-        + d.toString(QStringLiteral("dd.MM.yy"));
+    // QLocale() follows the system locale (or a default set by the application); some
+    // locales end their abbreviations with a dot ("Mi."), the draw line shows "Mi"
+    QString day = QLocale().dayName(d.dayOfWeek(), QLocale::ShortFormat);
+    if (day.endsWith(QLatin1Char('.')))
+        day.chop(1);
+    return day + QLatin1Char(' ') + d.toString(QStringLiteral("dd.MM.yy"));
 }
 
 bool parseDate(const QString& text, double* dayCount)

@@ -375,6 +375,9 @@ QByteArray RegistryKey::serialize() const
         case RegType::Binary:
             out += QStringLiteral("hex:") + QString::fromLatin1(v.bytes.toHex(','));
             break;
+        case RegType::Other:
+            out += QStringLiteral("hex(%1):").arg(v.otherType, 0, 16) + QString::fromLatin1(v.bytes.toHex(','));
+            break;
         }
         out += QLatin1Char('\n');
     }
@@ -451,8 +454,28 @@ bool RegistryKey::parse(const QByteArray& data, QStringList* badLines)
 
         RegValue v;
         v.name = name;
-        if (rest.startsWith(QStringLiteral("hex("), Qt::CaseInsensitive) || rest == u"-") {
-            continue;  // other value types and deletions do not concern this program
+        if (rest == u"-") {
+            continue;  // a deletion does not concern this program
+        } else if (rest.startsWith(QStringLiteral("hex("), Qt::CaseInsensitive)) {
+            const qsizetype close = rest.indexOf(QStringLiteral("):"));
+            bool ok = false;
+            const int type = close > 4 ? rest.mid(4, close - 4).toInt(&ok, 16) : 0;
+            if (!ok || !parseHexBytes(rest.mid(close + 2), &v.bytes)) {
+                reject(line);
+                continue;
+            }
+            if (type == 2) {
+                // an expandable string reads as a string, as the registry's string read does
+                v.type = RegType::String;
+                v.text = QString::fromUtf16(reinterpret_cast<const char16_t*>(v.bytes.constData()),
+                                            v.bytes.size() / 2);
+                while (v.text.endsWith(QChar(0)))
+                    v.text.chop(1);
+                v.bytes.clear();
+            } else {
+                v.type = RegType::Other;
+                v.otherType = type;
+            }
         } else if (rest.startsWith(QStringLiteral("hex:"), Qt::CaseInsensitive)) {
             v.type = RegType::Binary;
             if (!parseHexBytes(rest.mid(4), &v.bytes)) {

@@ -8,7 +8,9 @@
 
 namespace zp {
 
-enum class RegType { DWord, String, Binary };
+// Other: any further registry type (kept with its number so it survives a save); reading
+// it as one of the three raises a type error, as the registry would.
+enum class RegType { DWord, String, Binary, Other };
 
 struct RegValue {
     QString name;  // as first written; lookups ignore case like the registry does
@@ -16,6 +18,7 @@ struct RegValue {
     quint32 dword = 0;
     QString text;
     QByteArray bytes;
+    int otherType = 0;  // the registry type number of an Other value
 };
 
 // Raised when a value is missing or stored with another type than the one asked for.

@@ -39,6 +39,7 @@ TEST(Startup, FirstStartUsesDefaultsCreatesDrawsFileAndStoresEveryValue)
     ASSERT_EQ(p.dialogs.messages, QStringList{"Lesen Sie zuerst die Daten der Ziehungen ein"});
     EXPECT_TRUE(QFile::exists(p.home.path("ZahlenUK.dat")));
     EXPECT_EQ(QFile(p.home.path("ZahlenUK.dat")).size(), 0);
+    EXPECT_TRUE(QFile::exists(p.settings().fileName()));  // the key is created at start
 
     p.stop();
     const RegistryKey key = p.settings();
@@ -192,6 +193,7 @@ TEST(Startup, ChartStartDateRules)
         {{}, -10, minimum},                             // in the future
         {{}, 7, exactlySeven},                          // exactly seven days ago stays
         {QByteArray(4, '\0'), 0, minimum},              // wrong size is a read failure
+        {{}, today() - zp::dates::fromQDate(QDate(1990, 1, 1)), minimum},  // the picker cannot show it
     };
     for (const Case& c : cases) {
         Program p;
@@ -215,12 +217,16 @@ TEST(Startup, StoredTipTextsAreNormalised)
         k.writeString("Edit2", "x");
         k.writeString("Edit3", "07");
         k.writeString("Edit79", "59");
+        k.writeString("Edit7", "0007");
+        k.writeString("Edit8", " 12 ");
     });
     p.start();
     EXPECT_EQ(p.field(0, 0)->text(), "");
     EXPECT_EQ(p.field(0, 1)->text(), "");
     EXPECT_EQ(p.field(0, 2)->text(), "7");
     EXPECT_EQ(p.field(11, 5)->text(), "59");
+    EXPECT_EQ(p.field(1, 0)->text(), "7");
+    EXPECT_EQ(p.field(1, 1)->text(), "");
 }
 
 TEST(Startup, UnknownLanguageKeepsGermanAndBrowserTextUnchecks)

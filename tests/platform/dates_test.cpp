@@ -77,7 +77,7 @@ protected:
 TEST_F(DrawLabelDate, UsesDayNameOfUserLocale)
 {
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-    EXPECT_EQ(dates::formatDrawLabelDate(42284), QStringLiteral("Mi. 07.10.15"));
+    EXPECT_EQ(dates::formatDrawLabelDate(42284), QStringLiteral("Mi 07.10.15"));
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     EXPECT_EQ(dates::formatDrawLabelDate(42284), QStringLiteral("Wed 07.10.15"));
     EXPECT_EQ(dates::formatDrawLabelDate(0), QStringLiteral("Sat 30.12.99"));

@@ -196,11 +196,19 @@ TEST_F(RegistryTest, AcceptsRegeditUtf16Export)
     RegistryKey key(kKey);
     QStringList bad;
     EXPECT_TRUE(key.parse(data, &bad)) << bad.join(" | ").toStdString();
-    EXPECT_EQ(key.valueNames(), (QStringList{"Spieler", "Anzahl", "Feld", ""}));
+    EXPECT_EQ(key.valueNames(), (QStringList{"Spieler", "Anzahl", "Feld", "Erweitert", "Mehrfach", ""}));
     EXPECT_EQ(key.readString("Spieler"), QStringLiteral("Jörg \"J\" Mü"));
     EXPECT_EQ(key.readInteger("Anzahl"), -2);
     EXPECT_EQ(key.readBinary("Feld"), expectedField);
     EXPECT_EQ(key.readString(""), "Standard");
+    // an expandable string reads as text; any other type is a type error, and survives a save
+    EXPECT_EQ(key.readString("Erweitert"), "%A");
+    EXPECT_THROW(key.readString("Mehrfach"), zp::RegistryError);
+    EXPECT_THROW(key.readBinary("Mehrfach"), zp::RegistryError);
+    RegistryKey again(kKey);
+    ASSERT_TRUE(again.parse(key.serialize()));
+    EXPECT_THROW(again.readInteger("Mehrfach"), zp::RegistryError);
+    EXPECT_EQ(again.serialize(), key.serialize());
 }
 
 TEST_F(RegistryTest, DamagedFileKeepsGoodValuesAndIsCopiedAside)

@@ -60,16 +60,24 @@ TEST_F(Settings, PairedLimitsFollowTheArrowsOnly)
     EXPECT_EQ(f->upDown(16)->position(), 5);
     f->upDown(16)->setPosition(4);
     press(f->upDown(15), QEvent::MouseButtonPress);
-    EXPECT_EQ(f->upDown(15)->maximum(), 2);
-    f->upDown(15)->setMaximum(6);
+    // the new limit leaves the position alone; the next step lands inside it
+    EXPECT_EQ(f->upDown(15)->position(), 5);
+    f->upDown(15)->stepBy(-1);
+    EXPECT_EQ(f->upDown(15)->position(), 2);
+    f->upDown(15)->stepBy(1);
+    EXPECT_EQ(f->upDown(15)->position(), 2);
     f->upDown(15)->setPosition(1);
     press(f->upDown(16), QEvent::MouseButtonRelease);
     EXPECT_EQ(f->upDown(16)->maximum(), 5);
 
+    // defaults 2 and 0: raising the fewest to 3 does not move the most
     f->upDown(9)->setPosition(3);
+    press(f->upDown(9), QEvent::MouseButtonRelease);
+    EXPECT_EQ(f->upDown(3)->position(), 2);
+    f->upDown(3)->stepBy(-1);
+    EXPECT_EQ(f->upDown(3)->position(), 3);
     press(f->upDown(3), QEvent::MouseButtonPress);
-    EXPECT_EQ(f->upDown(3)->minimum(), 3);
-    EXPECT_EQ(f->upDown(9)->maximum(), 2);
+    EXPECT_EQ(f->upDown(9)->maximum(), 3);
     f->upDown(9)->setPosition(1);
     press(f->upDown(9), QEvent::MouseButtonRelease);
     EXPECT_EQ(f->upDown(3)->minimum(), 1);
