@@ -550,8 +550,6 @@ QWidget* TForm1::buildBerechnungPage()
         l->addStretch();
         pc2->setTabVisible(4, false);
     }
-    // the one check box without a stored value
-    makeCheckBox(21, QStringLiteral("Linkseite aktivieren"), page)->hide();
     return page;
 }
 
@@ -652,6 +650,7 @@ QWidget* TForm1::buildInternetPage()
     g->addWidget(host, 0, 1);
     g->addWidget(makeLabel({}, QStringLiteral("Proxy-Port"), page), 1, 0);
     g->addWidget(port, 1, 1, Qt::AlignLeft);
+    makeCheckBox(21, QStringLiteral("Linkseite aktivieren"), page)->hide();
     int r = 2;
     for (const char* name : {"Label52", "Label54", "Label56", "Label1", "Label2", "Label3", "Label4"}) {
         auto* link = makeLinkLabel(QString::fromLatin1(name), {}, page);
