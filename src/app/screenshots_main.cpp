@@ -20,9 +20,6 @@ void grab(QWidget* w, const QString& file)
     w->grab().save(file);
 }
 
-// Message boxes would block an unattended run.
-class SilentDialogs : public zp::ScriptedDialogs {};
-
 } // namespace
 
 int main(int argc, char** argv)
@@ -35,7 +32,8 @@ int main(int argc, char** argv)
     QTemporaryDir home;
     qputenv("XDG_CONFIG_HOME", (home.path() + "/config").toLocal8Bit());
     zp::setProgramFolderOverride(home.path() + "/");
-    SilentDialogs dialogs;
+    // message boxes would block an unattended run
+    zp::ScriptedDialogs dialogs;
     zp::DrawsFile(home.path() + "/").append(fixtures::syntheticHistory(3000, zp::dates::today() - 1));
 
     zp::TForm1* main = zp::createForms({});
