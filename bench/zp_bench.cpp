@@ -3,15 +3,17 @@
 #include "app/forms.h"
 #include "app/mainform.h"
 #include "calc/calcparams.h"
-#include "calc/zahlenliste.h"
+#include "calc/calculator.h"
+#include "calc/candidatelist.h"
+#include "doubles.h"
 #include "draws/drawsfile.h"
 #include "fixtures/drawfixtures.h"
-#include "platform/dialogs.h"
 #include "platform/programfolder.h"
 #include "platform/random.h"
 #include "stats/statistics.h"
 
 #include <QAbstractButton>
+#include <QPushButton>
 #include <QApplication>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
@@ -86,8 +88,11 @@ void BM_CandidateList(benchmark::State& st)
 {
     zp::CalcParams p = zp::CalcParams::defaults();
     if (st.range(0) == 1)   // every weighting block on
-        for (int n : {1, 2, 6, 7, 10, 14, 19})
-            p.checked[std::size_t(n)] = true;
+        for (bool zp::CalcParams::*b : {&zp::CalcParams::pairsFrequent, &zp::CalcParams::numbersFrequent,
+                                        &zp::CalcParams::triplesFrequent, &zp::CalcParams::quadruplesFrequent,
+                                        &zp::CalcParams::overdueNumbers, &zp::CalcParams::numbersRare,
+                                        &zp::CalcParams::neighboursOfLastDraw})
+            p.*b = true;
     ChartHost host;
     zp::MessageTexts m;
     const std::array<zp::DrawValues, 3> last{{{0, 1, 20, 33, 40, 58, 59, 17, 3}, {}, {}}};
@@ -99,14 +104,61 @@ void BM_CandidateList(benchmark::State& st)
 }
 BENCHMARK(BM_CandidateList)->ArgName("allBlocks")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
-// "Tipps &berechnen" with the default settings in the whole program, 12 rows.
+// The raw cost of one pass over the records in memory: the floor any scan of the
+// history stands on, measured in the same run so the ratios read the same on any machine.
+void BM_RawScan(benchmark::State& st)
+{
+    const QList<zp::DrawRecord> records = zp::DrawsFile(folder()).readAll();
+    const zp::Tip t{3, 11, 19, 27, 38, 52};
+    for (auto _ : st) {
+        int hits = 0;
+        for (const zp::DrawRecord& r : records)
+            for (quint8 n : r.numbers)
+                for (int x : t)
+                    hits += x == n;
+        benchmark::DoNotOptimize(hits);
+    }
+}
+BENCHMARK(BM_RawScan)->Unit(benchmark::kMicrosecond);
+
+// A whole calculation of 12 rows with the default settings, without a window and without
+// event-loop passes: the statistics for the list, then the candidates.
+void BM_Calculator(benchmark::State& st)
+{
+    const QList<zp::DrawRecord> records = zp::DrawsFile(folder()).readAll();
+    zp::MainState s;
+    zp::CalculationInput in;
+    in.params = zp::CalcParams::defaults();
+    in.maxRuns = qint64(in.params.maxRunsThousands) * 1000;
+    in.scan.pickerStart = defaultWindow().pickerStart;
+    in.scan.pickerEnd = defaultWindow().pickerEnd;
+    for (int d = 0; d < 3; ++d)
+        for (int i = 0; i < 6; ++i)
+            in.lastDraws[std::size_t(d)][std::size_t(i + 1)] = records[records.size() - 1 - d].numbers[std::size_t(i)];
+    zp::RandomGenerator rng;
+    quint32 seed = 1;
+    qint64 runs = 0;
+    for (auto _ : st) {
+        rng.setSeed(seed++);
+        zp::StatisticsListHost host(s, records, defaultWindow());
+        zp::Calculator calc(s, records, rng);
+        const zp::CalculationResult r = calc.run(in, host);
+        runs += r.runs;
+        benchmark::DoNotOptimize(r.rows.data());
+    }
+    st.counters["candidates"] = benchmark::Counter(double(runs), benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_Calculator)->Unit(benchmark::kMillisecond);
+
+// "Tipps &berechnen" in the whole program: the charts drawn while the list is built and one
+// event-loop pass per candidate.
 void BM_FullCalculation(benchmark::State& st)
 {
     zp::ScriptedDialogs dialogs;
     zp::TForm1* main = zp::createForms({});
     main->show();
     QApplication::processEvents();
-    auto* start = main->ctl<QAbstractButton>("BitBtn4");
+    QAbstractButton* start = main->controls().calculate;
     quint32 seed = 1;
     for (auto _ : st) {
         zp::RandomGenerator::shared().setSeed(seed++);
@@ -122,7 +174,9 @@ BENCHMARK(BM_FullCalculation)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    // a real display when there is one, so the painting costs what it costs there
+    if (qEnvironmentVariableIsEmpty("DISPLAY"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     QTemporaryDir home;
     g_home = &home;

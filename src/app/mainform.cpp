@@ -1,16 +1,19 @@
 #include "app/mainform.h"
 
-#include "calc/calcsettings.h"
-#include "calc/tipcalculation.h"
-#include "calc/roweditor.h"
-#include "calc/tiprows.h"
-#include "draws/drawentry.h"
-#include "calc/zahlenwahl.h"
 #include "app/forms.h"
-#include "stats/charts.h"
-#include "draws/drawnavigator.h"
-#include "draws/drawupdate.h"
-#include "stats/historysearch.h"
+#include "app/settings.h"
+#include "calc/ui/calcsettingscontroller.h"
+#include "calc/ui/calculationcontroller.h"
+#include "calc/ui/roweditor.h"
+#include "calc/ui/tiprows.h"
+#include "calc/ui/weightingform.h"
+#include "draws/ui/drawentry.h"
+#include "draws/ui/drawentryform.h"
+#include "draws/ui/drawnavigator.h"
+#include "draws/ui/drawupdate.h"
+#include "platform/ui/controls.h"
+#include "stats/ui/chartcontroller.h"
+#include "stats/ui/historysearchcontroller.h"
 
 #include <QAction>
 #include <QChartView>
@@ -20,6 +23,8 @@
 #include <QHBoxLayout>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QScreen>
 #include <QStatusBar>
 #include <QStyle>
 #include <QTextEdit>
@@ -32,8 +37,6 @@ namespace {
 
 constexpr int kDesignedClientWidth = 601;
 constexpr int kDesignedClientHeight = 476;
-// check boxes that are ticked in the window's layout
-constexpr int kCheckedByDesign[] = {3, 4, 5, 9, 10, 14, 16, 17, 18, 23, 24, 28, 34, 35};
 
 QPushButton* makeButton(const QString& name, const QString& caption, const QString& hint, QWidget* parent)
 {
@@ -107,95 +110,128 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent)
     f.setPixelSize(13);
     setFont(f);
 
+    c_.flagBoxes.assign(flagFields().size(), nullptr);
+    c_.limitSpinners.assign(limitFields().size(), nullptr);
     tipRows_ = std::make_unique<TipRows>(state_);
 
-    pageControl1_ = new QTabWidget(this);
-    pageControl1_->setObjectName("PageControl1");
-    pageControl1_->addTab(buildLottotippPage(), QStringLiteral("Lottotipp"));
-    pageControl1_->addTab(buildBerechnungPage(), QStringLiteral("Berechnung"));
-    pageControl1_->addTab(buildDiagrammPage(), QStringLiteral("Diagramm"));
-    pageControl1_->addTab(buildDatenbankPage(), QStringLiteral("Datenbank"));
-    pageControl1_->addTab(buildInternetPage(), QStringLiteral("Internet-Optionen"));
-    pageControl1_->addTab(buildDigitPage({"TabSheet11", "SpeedButton30", "Label77", "SpeedButton18", "Chart2", "RadioGroup3",
-                                          {{"BitBtn33", "1xxxxx"}, {"BitBtn34", "x1xxxx"}, {"BitBtn32", "xx1xxx"},
-                                           {"BitBtn31", "xxx1xx"}, {"BitBtn30", "xxxx1x"}, {"BitBtn10", "xxxxx1"},
-                                           {"BitBtn35", "123456"}}}),
-                          QStringLiteral("Super6"));
-    pageControl1_->addTab(buildDigitPage({"TabSheet12", "SpeedButton19", "Label79", "SpeedButton20", "Chart3", "RadioGroup4",
-                                          {{"BitBtn14", "1xxxxxx"}, {"BitBtn15", "x1xxxxx"}, {"BitBtn13", "xx1xxxx"},
-                                           {"BitBtn12", "xxx1xxx"}, {"BitBtn11", "xxxx1xx"}, {"BitBtn17", "xxxxx1x"},
-                                           {"BitBtn18", "xxxxxx1"}, {"BitBtn16", "1234567"}}}),
-                          QStringLiteral("Spiel 77"));
-    pageControl1_->setTabVisible(5, false);
-    pageControl1_->setTabVisible(6, false);
-    setCentralWidget(pageControl1_);
+    c_.pages = new QTabWidget(this);
+    c_.pages->setObjectName("PageControl1");
+    c_.pages->addTab(c_.tipPage = buildLottotippPage(), QStringLiteral("Lottotipp"));
+    c_.pages->addTab(c_.calcPage = buildBerechnungPage(), QStringLiteral("Berechnung"));
+    c_.pages->addTab(c_.diagramPage = buildDiagrammPage(), QStringLiteral("Diagramm"));
+    c_.pages->addTab(c_.databasePage = buildDatenbankPage(), QStringLiteral("Datenbank"));
+    c_.pages->addTab(c_.internetPage = buildInternetPage(), QStringLiteral("Internet-Optionen"));
+    c_.pages->addTab(buildDigitPage(c_.super6, "TabSheet11", "SpeedButton30", "Label77", "SpeedButton18", "Chart2",
+                                    "RadioGroup3",
+                                    {{"BitBtn33", "1xxxxx"}, {"BitBtn34", "x1xxxx"}, {"BitBtn32", "xx1xxx"},
+                                     {"BitBtn31", "xxx1xx"}, {"BitBtn30", "xxxx1x"}, {"BitBtn10", "xxxxx1"},
+                                     {"BitBtn35", "123456"}}),
+                     QStringLiteral("Super6"));
+    c_.pages->addTab(buildDigitPage(c_.spiel77, "TabSheet12", "SpeedButton19", "Label79", "SpeedButton20", "Chart3",
+                                    "RadioGroup4",
+                                    {{"BitBtn14", "1xxxxxx"}, {"BitBtn15", "x1xxxxx"}, {"BitBtn13", "xx1xxxx"},
+                                     {"BitBtn12", "xxx1xxx"}, {"BitBtn11", "xxxx1xx"}, {"BitBtn17", "xxxxx1x"},
+                                     {"BitBtn18", "xxxxxx1"}, {"BitBtn16", "1234567"}}),
+                     QStringLiteral("Spiel 77"));
+    c_.pages->setTabVisible(5, false);
+    c_.pages->setTabVisible(6, false);
+    setCentralWidget(c_.pages);
 
     buildMenu();
     buildStatusBar();
 
     // Hidden buffers of the window.
-    auto* memo1 = new QTextEdit(this);
-    memo1->setObjectName("Memo1");
-    memo1->hide();
-    auto* richEdit1 = new QTextEdit(this);
-    richEdit1->setObjectName("RichEdit1");
-    richEdit1->hide();
+    c_.memo1 = new QTextEdit(this);
+    c_.memo1->setObjectName("Memo1");
+    c_.memo1->hide();
+    c_.richEdit1 = new QTextEdit(this);
+    c_.richEdit1->setObjectName("RichEdit1");
+    c_.richEdit1->hide();
 
-    navigator_ = std::make_unique<DrawNavigator>(*this);
+    navigator_ = std::make_unique<DrawNavigator>(state_, history_, c_);
+    drawUpdate_ = std::make_unique<DrawUpdate>(state_, history_, c_);
+    drawEntry_ = std::make_unique<DrawEntry>(state_, history_, c_);
+    historySearch_ = std::make_unique<HistorySearchController>(state_, history_, c_, *tipRows_, *navigator_);
+    charts_ = std::make_unique<ChartController>(state_, history_, c_, *tipRows_);
+    calcSettings_ = std::make_unique<CalcSettingsController>(state_, c_);
+    calculation_ = std::make_unique<CalculationController>(state_, history_, c_, *tipRows_, *navigator_, *this);
+    settings_ = std::make_unique<SettingsBinding>(*this);
+    connectHandlers();
 
-    connect(ctl<QAbstractButton>("SpeedButton5"), &QAbstractButton::clicked, this, &TForm1::SpeedButton5Click);
-    for (const char* n : {"SpeedButton6", "SpeedButton30", "SpeedButton19"})
-        connect(ctl<QAbstractButton>(n), &QAbstractButton::clicked, this, &TForm1::SpeedButton6Click);
-    for (const char* n : {"SpeedButton7", "SpeedButton18", "SpeedButton20"})
-        connect(ctl<QAbstractButton>(n), &QAbstractButton::clicked, this, &TForm1::SpeedButton7Click);
-    connect(ctl<QAbstractButton>("SpeedButton11"), &QAbstractButton::clicked, tipRows_.get(),
-            &TipRows::Loeschendertipp);
-    connect(action("Schlieen1"), &QAction::triggered, this, &TForm1::Schlieen1Click);
-
-    drawUpdate_ = std::make_unique<DrawUpdate>(*this);
-    drawEntry_ = std::make_unique<DrawEntry>(*this);
-    historySearch_ = std::make_unique<HistorySearch>(*this);
-    for (const char* n : {"BitBtn1", "SpeedButton10"})
-        connect(ctl<QAbstractButton>(n), &QAbstractButton::clicked, this, &TForm1::ZiffernpilotClick);
-    connect(action("Aktualisieren1"), &QAction::triggered, this, &TForm1::Aktualisieren1Click);
-    connect(ctl<QAbstractButton>("SpeedButton8"), &QAbstractButton::clicked, this, &TForm1::SpeedButton8Click);
-    connect(ctl<QAbstractButton>("BitBtn8"), &QAbstractButton::clicked, this, &TForm1::BitBtn8Click);
-    connect(ctl<QAbstractButton>("BitBtn6"), &QAbstractButton::clicked, this, &TForm1::BitBtn4Click);
-    connect(ctl<QAbstractButton>("SpeedButton4"), &QAbstractButton::clicked, this, &TForm1::SpeedButton4Click);
-    charts_ = std::make_unique<Charts>(*this);
-    charts_->connectControls();
-    connect(this, &TForm1::startupChartRequested, this, &TForm1::SpeedButton2Click);
-    calcSettings_ = std::make_unique<CalcSettings>(*this);
-    calculation_ = std::make_unique<TipCalculation>(*this);
-    connect(ctl<QAbstractButton>("BitBtn4"), &QAbstractButton::clicked, this, &TForm1::Label28Click);
-    connect(action("Berechnen1"), &QAction::triggered, this, &TForm1::Berechnen1Click);
-    for (int r = 0; r < 12; ++r)
-        connect(tipRows_->rowButton(r), &QToolButton::clicked, this, [this, r] { TippEditClick(r); });
-
+    // The pages scroll rather than hold the window wider than its designed size.
+    setMinimumSize(kDesignedClientWidth, kDesignedClientHeight + menuBar()->sizeHint().height());
     resize(kDesignedClientWidth, kDesignedClientHeight + menuBar()->sizeHint().height());
+}
+
+void TForm1::connectHandlers()
+{
+    auto click = [this](QAbstractButton* b, void (TForm1::*slot)()) { connect(b, &QAbstractButton::clicked, this, slot); };
+    click(c_.showDraw, &TForm1::SpeedButton5Click);
+    for (QAbstractButton* b : {c_.previousDraw, c_.super6.back, c_.spiel77.back})
+        click(b, &TForm1::SpeedButton6Click);
+    for (QAbstractButton* b : {c_.nextDraw, c_.super6.forward, c_.spiel77.forward})
+        click(b, &TForm1::SpeedButton7Click);
+    connect(c_.clearTips, &QAbstractButton::clicked, tipRows_.get(), &TipRows::Loeschendertipp);
+    connect(c_.closeAction, &QAction::triggered, this, &TForm1::Schlieen1Click);
+    for (QAbstractButton* b : {static_cast<QAbstractButton*>(c_.updateDatabase), static_cast<QAbstractButton*>(c_.updateButton)})
+        click(b, &TForm1::ZiffernpilotClick);
+    connect(c_.updateAction, &QAction::triggered, this, &TForm1::Aktualisieren1Click);
+    click(c_.stopUpdate, &TForm1::SpeedButton8Click);
+    click(c_.enterDraw, &TForm1::BitBtn8Click);
+    click(c_.deleteDraw, &TForm1::BitBtn4Click);
+    click(c_.searchHistory, &TForm1::SpeedButton4Click);
+    click(c_.calculate, &TForm1::Label28Click);
+    connect(c_.calculateAction, &QAction::triggered, this, &TForm1::Berechnen1Click);
+    for (int r = 0; r < TipRowCount; ++r)
+        connect(tipRows_->rowButton(r), &QToolButton::clicked, this, [this, r] { TippEditClick(r); });
+    for (QAction* a : c_.languageActions) {
+        const int index = a->property("languageIndex").toInt();
+        connect(a, &QAction::triggered, this, [this, index] { applyLanguage(index); });
+    }
+
+    connect(navigator_.get(), &DrawNavigator::drawShown, this, &TForm1::Komplettcheck);
+    connect(drawUpdate_.get(), &DrawUpdate::finished, this, &TForm1::SpeedButton5Click);
+    connect(drawEntry_.get(), &DrawEntry::showRequested, this, &TForm1::SpeedButton5Click);
+    // the entry form open now is the program's entry form; afterwards the one made at start
+    connect(drawEntry_.get(), &DrawEntry::entryFormChanged, this, [this](TForm3* form) {
+        if (form)
+            form3AtStart_ = forms().form3;
+        forms().form3 = form ? form : form3AtStart_;
+    });
 }
 
 TForm1::~TForm1() = default;
 
-void TForm1::missingControl(const QString& name)
+ListBuildHost& TForm1::listHost() { return *charts_; }
+void TForm1::chartSeriesChanged() { charts_->render(); }
+
+TForm6* TForm1::newWeightingForm()
 {
-    qFatal("main window has no control named %s", qPrintable(name));
+    // a new form each time; the row editor uses it from now on
+    auto* form6 = new TForm6(this);
+    forms().form6 = form6;
+    return form6;
 }
 
-QCheckBox* TForm1::makeCheckBox(int n, const QString& caption, QWidget* parent)
+QCheckBox* TForm1::makeCheckBox(bool CalcParams::*field, const QString& caption, QWidget* parent)
 {
+    const FlagField& f = flagField(field);
     auto* c = new QCheckBox(caption, parent);
-    c->setObjectName(QStringLiteral("CheckBox%1").arg(n));
-    c->setChecked(std::find(std::begin(kCheckedByDesign), std::end(kCheckedByDesign), n) != std::end(kCheckedByDesign));
-    checkBoxes_.at(n) = c;
+    c->setObjectName(QString::fromLatin1(f.control));
+    c->setChecked(f.byDefault);
+    const auto fields = flagFields();
+    c_.flagBoxes.at(std::size_t(&f - fields.data())) = c;
     return c;
 }
 
-UpDown* TForm1::makeUpDown(int n, const QString& buddy, int min, int max, int pos, QWidget* parent)
+UpDown* TForm1::makeUpDown(int CalcParams::*field, QWidget* parent)
 {
-    auto* u = new UpDown(QStringLiteral("UpDown%1").arg(n), buddy, min, max, pos, parent);
-    u->setFixedWidth(n == 7 || n == 18 || n == 21 || n == 1 || n == 2 ? 70 : 48);
-    upDowns_.at(n) = u;
+    const LimitField& f = limitField(field);
+    auto* u = new UpDown(QString::fromLatin1(f.control), QString::fromLatin1(f.buddy), f.minimum, f.maximum,
+                         f.byDefault, parent);
+    u->setFixedWidth(f.maximum >= 100 ? 70 : 48);
+    const auto fields = limitFields();
+    c_.limitSpinners.at(std::size_t(&f - fields.data())) = u;
     return u;
 }
 
@@ -211,11 +247,12 @@ void TForm1::buildMenu()
         menu->addAction(a);
         return a;
     };
-    add(bar, "Aktualisieren1", QStringLiteral("&Aktualisieren"), QKeySequence(Qt::CTRL | Qt::Key_A));
-    add(bar, "Berechnen1", QStringLiteral("&Berechnen"), QKeySequence(Qt::CTRL | Qt::Key_R));
-    add(bar, "Abgeben1", QStringLiteral("Ab&geben"), QKeySequence(Qt::CTRL | Qt::Key_G));
+    c_.updateAction = add(bar, "Aktualisieren1", QStringLiteral("&Aktualisieren"), QKeySequence(Qt::CTRL | Qt::Key_A));
+    c_.calculateAction = add(bar, "Berechnen1", QStringLiteral("&Berechnen"), QKeySequence(Qt::CTRL | Qt::Key_R));
+    c_.handInAction = add(bar, "Abgeben1", QStringLiteral("Ab&geben"), QKeySequence(Qt::CTRL | Qt::Key_G));
 
     QMenu* lang = bar->addMenu(QStringLiteral("Sprache/Language/Langue"));
+    c_.languageMenu = lang;
     lang->setObjectName("SpracheLanguageLangue1");
     struct Lang { const char* name; const char* caption; int index; };
     const Lang langs[] = {{"Deutsch1", "Deutsch", 0},         {"Englisch1", "Englisch", 1},
@@ -227,17 +264,17 @@ void TForm1::buildMenu()
         QAction* a = add(lang, l.name, QString::fromUtf8(l.caption));
         a->setCheckable(true);
         a->setProperty("languageIndex", l.index);
-        const int index = l.index;
-        connect(a, &QAction::triggered, this, [this, index] { applyLanguage(index); });
+        c_.languageActions.push_back(a);
     }
     QAction* sep = lang->addSeparator();
     sep->setVisible(false);
-    add(lang, "Export1", QStringLiteral("Export"))->setVisible(false);
+    c_.exportAction = add(lang, "Export1", QStringLiteral("Export"));
+    c_.exportAction->setVisible(false);
 
     QMenu* help = bar->addMenu(QStringLiteral("Hilfe"));
     help->setObjectName("Hilfe1");
-    add(help, "Dokumentationanzeigen1", QStringLiteral("Dokumentation anzeigen"));
-    add(bar, "Schlieen1", QStringLiteral("S&chließen"));
+    c_.manualAction = add(help, "Dokumentationanzeigen1", QStringLiteral("Dokumentation anzeigen"));
+    c_.closeAction = add(bar, "Schlieen1", QStringLiteral("S&chließen"));
 }
 
 void TForm1::buildStatusBar()
@@ -245,21 +282,17 @@ void TForm1::buildStatusBar()
     QStatusBar* bar = statusBar();
     bar->setObjectName("StatusBar1");
     bar->setSizeGripEnabled(false);
-    statusPanels_[0] = new QLabel(bar);
-    statusPanels_[0]->setObjectName("StatusPanel0");
-    statusPanels_[0]->setFixedWidth(150);
-    statusPanels_[1] = new QLabel(bar);
-    statusPanels_[1]->setObjectName("StatusPanel1");
-    bar->addWidget(statusPanels_[0]);
-    bar->addWidget(statusPanels_[1], 1);
+    c_.statusPanels[0] = new QLabel(bar);
+    c_.statusPanels[0]->setObjectName("StatusPanel0");
+    c_.statusPanels[0]->setFixedWidth(150);
+    c_.statusPanels[1] = new QLabel(bar);
+    c_.statusPanels[1]->setObjectName("StatusPanel1");
+    // a long text must not hold the window wider than its designed size
+    c_.statusPanels[1]->setMinimumWidth(0);
+    c_.statusPanels[1]->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    bar->addWidget(c_.statusPanels[0]);
+    bar->addWidget(c_.statusPanels[1], 1);
 }
-
-void TForm1::setStatusText(int panel, const QString& text)
-{
-    statusPanels_.at(panel)->setText(text);
-}
-
-QString TForm1::statusText(int panel) const { return statusPanels_.at(panel)->text(); }
 
 QWidget* TForm1::buildLottotippPage()
 {
@@ -283,7 +316,9 @@ QWidget* TForm1::buildLottotippPage()
         v->addWidget(l);
         return panel;
     };
-    outer->addWidget(banner("Panel8", "Label43", QStringLiteral("ZIFFERNPILOT"), {}));
+    QFrame* left = banner("Panel8", "Label43", QStringLiteral("ZIFFERNPILOT"), {});
+    c_.bannerLeft = left->findChild<ClickLabel*>();
+    outer->addWidget(left);
 
     auto* centre = new QVBoxLayout;
     outer->addLayout(centre, 1);
@@ -294,20 +329,20 @@ QWidget* TForm1::buildLottotippPage()
     top->setFrameShape(QFrame::StyledPanel);
     auto* th = new QHBoxLayout(top);
     th->setContentsMargins(4, 2, 4, 2);
-    auto* back = makeSpeedButton("SpeedButton6", {}, QStringLiteral("vorhergehende Ziehung anzeigen"), top);
+    auto* back = c_.previousDraw = makeSpeedButton("SpeedButton6", {}, QStringLiteral("vorhergehende Ziehung anzeigen"), top);
     back->setIcon(style()->standardIcon(QStyle::SP_ArrowLeft));
-    auto* label35 = makeLabel("Label35", {}, top);
+    auto* label35 = c_.drawLineTop = makeLabel("Label35", {}, top);
     QFont bold = label35->font();
     bold.setBold(true);
     label35->setFont(bold);
     label35->setMinimumWidth(250);
-    auto* fwd = makeSpeedButton("SpeedButton7", {}, QStringLiteral("nächste Ziehung anzeigen"), top);
+    auto* fwd = c_.nextDraw = makeSpeedButton("SpeedButton7", {}, QStringLiteral("nächste Ziehung anzeigen"), top);
     fwd->setIcon(style()->standardIcon(QStyle::SP_ArrowRight));
-    auto* label13 = makeLabel("Label13", {}, top);
-    auto* update = makeSpeedButton("SpeedButton10", {},
+    auto* label13 = c_.drawSum = makeLabel("Label13", {}, top);
+    auto* update = c_.updateButton = makeSpeedButton("SpeedButton10", {},
                                    QStringLiteral("Aktualisiert die Zahlen vom Server des Herstellers"), top);
     update->setIcon(style()->standardIcon(QStyle::SP_BrowserReload));
-    auto* los = new ClickLabel(QStringLiteral("Losnummer"), {}, top);
+    auto* los = c_.ticketLabel = new ClickLabel(QStringLiteral("Losnummer"), {}, top);
     los->setToolTip(QStringLiteral("hier anklicken um die Scheinnummer einzugeben "));
     los->hide();
     tipRows_->setTicketLabel(los);
@@ -328,50 +363,52 @@ QWidget* TForm1::buildLottotippPage()
     // Commands beside the rows.
     auto* side = new QVBoxLayout;
     middle->addLayout(side);
-    auto* calc = makeButton("BitBtn4", QStringLiteral("Tipps &berechnen"),
+    auto* calc = c_.calculate = makeButton("BitBtn4", QStringLiteral("Tipps &berechnen"),
                             QStringLiteral("Die eingestellt Anzahl von Tipps wird mit den vorgegebenen Parametern berechnet"),
                             page);
     side->addWidget(calc);
-    auto* count = makeUpDown(8, QStringLiteral("Edit80"), 1, 12, 12, page);
+    auto* count = makeUpDown(&CalcParams::tipCount, page);
     side->addWidget(row(page, {makeLabel({}, QStringLiteral("Anzahl:"), page), count}));
-    side->addWidget(makeSpeedButton("SpeedButton13", QStringLiteral("Glückszahl setzen"),
+    side->addWidget(c_.luckyNumber = makeSpeedButton("SpeedButton13", QStringLiteral("Glückszahl setzen"),
                                     QStringLiteral("Hier können Sie den Zufall etwas nachhelfen und wirklich Ihren Tipp generieren"),
                                     page));
-    side->addWidget(makeSpeedButton("SpeedButton4", QStringLiteral("Tipps in DB suchen"),
+    side->addWidget(c_.searchHistory = makeSpeedButton("SpeedButton4", QStringLiteral("Tipps in DB suchen"),
                                     QStringLiteral("Hier können Sie suchen ob dieser Tipp schon einmal gezogen wurde"), page));
-    auto* dist = makeButton("Button6", QStringLiteral("Tippverteilung"), {}, page);
+    auto* dist = c_.tipDistribution = makeButton("Button6", QStringLiteral("Tippverteilung"), {}, page);
     dist->setFlat(true);
     side->addWidget(dist);
-    auto* save = makeSpeedButton("SpeedButton15", {}, QStringLiteral("Speichern des Tipps"), page);
+    auto* save = c_.saveTips = makeSpeedButton("SpeedButton15", {}, QStringLiteral("Speichern des Tipps"), page);
     save->setIcon(style()->standardIcon(QStyle::SP_DialogSaveButton));
-    auto* load = makeSpeedButton("SpeedButton16", {}, QStringLiteral("Tipp laden aus Datei"), page);
+    auto* load = c_.loadTips = makeSpeedButton("SpeedButton16", {}, QStringLiteral("Tipp laden aus Datei"), page);
     load->setIcon(style()->standardIcon(QStyle::SP_DialogOpenButton));
-    auto* clear = makeSpeedButton("SpeedButton11", {}, QStringLiteral("Löschen aller Tipps"), page);
+    auto* clear = c_.clearTips = makeSpeedButton("SpeedButton11", {}, QStringLiteral("Löschen aller Tipps"), page);
     clear->setIcon(style()->standardIcon(QStyle::SP_TrashIcon));
-    auto* mail = makeSpeedButton("SpeedButton36", {},
+    auto* mail = c_.mailTips = makeSpeedButton("SpeedButton36", {},
                                  QStringLiteral("Schicken Sie hier Ihren Lottotipp per Email. Mit enthalten ein Link mit "
                                                 "dem Sie den Tipp auch Online auswerten können"),
                                  page);
     mail->setIcon(style()->standardIcon(QStyle::SP_MessageBoxInformation));
     side->addWidget(row(page, {save, load, mail, clear}));
-    auto* text = makeButton("BitBtn7", QStringLiteral("Tipp"), {}, page);
+    auto* text = c_.tipText = makeButton("BitBtn7", QStringLiteral("Tipp"), {}, page);
     text->setFlat(true);
     side->addWidget(text);
-    side->addWidget(makeButton("OnlineTipp", QStringLiteral("Tipp &abgeben"),
+    side->addWidget(c_.handIn = makeButton("OnlineTipp", QStringLiteral("Tipp &abgeben"),
                                QStringLiteral("Hier können Sie den Tipp Online abgeben"), page));
-    auto* print = makeSpeedButton("SpeedButton12", QStringLiteral("Schein drucken"),
+    auto* print = c_.printSlip = makeSpeedButton("SpeedButton12", QStringLiteral("Schein drucken"),
                                   QStringLiteral("Wenn Sie schon einen Lottoschein haben können Sie Hier den Tipp direkt in "
                                                  "den Schein drucken oder Online abgeben"),
                                   page);
     print->hide();
-    auto* tipp24 = makeSpeedButton("SpeedButton35", QStringLiteral("Tipp24"), {}, page);
+    auto* tipp24 = c_.tipp24 = makeSpeedButton("SpeedButton35", QStringLiteral("Tipp24"), {}, page);
     tipp24->hide();
-    side->addWidget(makeCheckBox(16, QStringLiteral("Samstag Ziehungen"), page));
-    side->addWidget(makeCheckBox(17, QStringLiteral("Mittwoch Ziehungen"), page));
+    side->addWidget(makeCheckBox(&CalcParams::saturdayDraws, QStringLiteral("Samstag Ziehungen"), page));
+    side->addWidget(makeCheckBox(&CalcParams::wednesdayDraws, QStringLiteral("Mittwoch Ziehungen"), page));
     side->addStretch();
 
-    outer->addWidget(banner("Panel9", "Label44", QStringLiteral("VERSION 1.0"),
-                            QStringLiteral("Neuste Update finden Sie immer auf der Internetseite")));
+    QFrame* right = banner("Panel9", "Label44", QStringLiteral("VERSION 1.0"),
+                           QStringLiteral("Neuste Update finden Sie immer auf der Internetseite"));
+    c_.bannerRight = right->findChild<ClickLabel*>();
+    outer->addWidget(right);
     return page;
 }
 
@@ -381,7 +418,7 @@ QWidget* TForm1::buildBerechnungPage()
     page->setObjectName("TabSheet6");
     auto* v = new QVBoxLayout(page);
     v->setContentsMargins(2, 2, 2, 2);
-    auto* pc2 = new QTabWidget(page);
+    auto* pc2 = c_.calcPages = new QTabWidget(page);
     pc2->setObjectName("PageControl2");
     v->addWidget(pc2);
 
@@ -404,23 +441,23 @@ QWidget* TForm1::buildBerechnungPage()
         QWidget* p = page2("TabSheet2", QStringLiteral("Statistisch"));
         auto* l = static_cast<QVBoxLayout*>(p->layout());
         l->addWidget(makeHeading(QStringLiteral("Zahlen für die Tipps über Statistik bevorzugen"), p));
-        l->addWidget(row(p, {makeCheckBox(2, QStringLiteral("Zahlen die besonders oft gezogen wurden bevorzugen"), p),
-                             makeUpDown(12, QStringLiteral("Edit85"), 5, 75, 30, p), makeLabel({}, QStringLiteral("%"), p)}));
-        l->addWidget(row(p, {makeCheckBox(14, QStringLiteral("Zahlen die besonders selten gezogen wurden bevorzugen"), p),
-                             makeUpDown(14, QStringLiteral("Edit87"), 5, 75, 20, p), makeLabel({}, QStringLiteral("%"), p)}));
-        l->addWidget(row(p, {makeCheckBox(10, QStringLiteral("Zahlen die am längsten überfällig sind"), p),
-                             makeUpDown(13, QStringLiteral("Edit86"), 5, 75, 30, p), makeLabel({}, QStringLiteral("%"), p),
-                             chartButton("SpeedButton22", {}, p)}));
-        l->addWidget(row(p, {makeCheckBox(1, QStringLiteral("Zahlen mit einer häufigen Paarebildung bevorzugen"), p),
-                             makeCheckBox(11, QStringLiteral("seltensten"), p), chartButton("SpeedButton23", {}, p)}));
-        l->addWidget(row(p, {makeCheckBox(6, QStringLiteral("Zahlen mit einer häufigen Dreiergruppenbildung bevorzugen"), p),
-                             makeCheckBox(12, QStringLiteral("seltensten"), p), chartButton("SpeedButton24", {}, p)}));
-        l->addWidget(row(p, {makeCheckBox(7, QStringLiteral("Zahlen mit einer häufigen Viergruppenbildung bevorzugen"), p),
-                             makeCheckBox(13, QStringLiteral("seltensten"), p), chartButton("SpeedButton25", {}, p)}));
-        l->addWidget(makeCheckBox(19, QStringLiteral("benachbarte Zahlen der letzten Ziehung bevorzugen"), p));
-        l->addWidget(makeCheckBox(29, QStringLiteral("vermeiden der Zahlen 1-12 (Monat oft getippt durch Datums-Tipper) "), p));
-        l->addWidget(makeCheckBox(30, QStringLiteral("Wertigkeit der Zahlen von 1-31 verringern (Datum)  -  seltener im Tipp enthalten"), p));
-        l->addWidget(row(p, {chartButton("SpeedButton26", QStringLiteral("Verteilung der gezogenen Zahlen"), p)}));
+        l->addWidget(row(p, {makeCheckBox(&CalcParams::numbersFrequent, QStringLiteral("Zahlen die besonders oft gezogen wurden bevorzugen"), p),
+                             makeUpDown(&CalcParams::frequentPercent, p), makeLabel({}, QStringLiteral("%"), p)}));
+        l->addWidget(row(p, {makeCheckBox(&CalcParams::numbersRare, QStringLiteral("Zahlen die besonders selten gezogen wurden bevorzugen"), p),
+                             makeUpDown(&CalcParams::rarePercent, p), makeLabel({}, QStringLiteral("%"), p)}));
+        l->addWidget(row(p, {makeCheckBox(&CalcParams::overdueNumbers, QStringLiteral("Zahlen die am längsten überfällig sind"), p),
+                             makeUpDown(&CalcParams::overduePercent, p), makeLabel({}, QStringLiteral("%"), p),
+                             (c_.overdueChart = chartButton("SpeedButton22", {}, p))}));
+        l->addWidget(row(p, {makeCheckBox(&CalcParams::pairsFrequent, QStringLiteral("Zahlen mit einer häufigen Paarebildung bevorzugen"), p),
+                             makeCheckBox(&CalcParams::pairsRarest, QStringLiteral("seltensten"), p), (c_.pairsChartLink = chartButton("SpeedButton23", {}, p))}));
+        l->addWidget(row(p, {makeCheckBox(&CalcParams::triplesFrequent, QStringLiteral("Zahlen mit einer häufigen Dreiergruppenbildung bevorzugen"), p),
+                             makeCheckBox(&CalcParams::triplesRarest, QStringLiteral("seltensten"), p), (c_.triplesChartLink = chartButton("SpeedButton24", {}, p))}));
+        l->addWidget(row(p, {makeCheckBox(&CalcParams::quadruplesFrequent, QStringLiteral("Zahlen mit einer häufigen Viergruppenbildung bevorzugen"), p),
+                             makeCheckBox(&CalcParams::quadruplesRarest, QStringLiteral("seltensten"), p), (c_.quadsChartLink = chartButton("SpeedButton25", {}, p))}));
+        l->addWidget(makeCheckBox(&CalcParams::neighboursOfLastDraw, QStringLiteral("benachbarte Zahlen der letzten Ziehung bevorzugen"), p));
+        l->addWidget(makeCheckBox(&CalcParams::avoidMonths, QStringLiteral("vermeiden der Zahlen 1-12 (Monat oft getippt durch Datums-Tipper) "), p));
+        l->addWidget(makeCheckBox(&CalcParams::lowerDayNumbers, QStringLiteral("Wertigkeit der Zahlen von 1-31 verringern (Datum)  -  seltener im Tipp enthalten"), p));
+        l->addWidget(row(p, {(c_.distributionChartLink = chartButton("SpeedButton26", QStringLiteral("Verteilung der gezogenen Zahlen"), p))}));
         l->addStretch();
     }
     // Schein Optimierung
@@ -428,29 +465,29 @@ QWidget* TForm1::buildBerechnungPage()
         QWidget* p = page2("TabSheet3", QStringLiteral("Schein Optimierung"));
         auto* l = static_cast<QVBoxLayout*>(p->layout());
         l->addWidget(makeHeading(QStringLiteral("Optimierung der einzelnen Tipps miteinander im Schein "), p));
-        l->addWidget(row(p, {makeCheckBox(3, QStringLiteral("maximale Übereinstimmungen mit anderen Tipps"), p),
-                             makeUpDown(3, QStringLiteral("Edit39"), 0, 5, 2, p)}));
-        l->addWidget(row(p, {makeCheckBox(24, QStringLiteral("minimale Übereinstimmungen mit anderen Tipps"), p),
-                             makeUpDown(9, QStringLiteral("Edit88"), 0, 5, 0, p)}));
-        l->addWidget(makeCheckBox(27, QStringLiteral("Min/Max bezogen auf Verhältnis jedes Tipps auf jeden Tipp anwenden"), p));
+        l->addWidget(row(p, {makeCheckBox(&CalcParams::maxOverlapOn, QStringLiteral("maximale Übereinstimmungen mit anderen Tipps"), p),
+                             makeUpDown(&CalcParams::maxOverlap, p)}));
+        l->addWidget(row(p, {makeCheckBox(&CalcParams::minOverlapOn, QStringLiteral("minimale Übereinstimmungen mit anderen Tipps"), p),
+                             makeUpDown(&CalcParams::minOverlap, p)}));
+        l->addWidget(makeCheckBox(&CalcParams::overlapEachRow, QStringLiteral("Min/Max bezogen auf Verhältnis jedes Tipps auf jeden Tipp anwenden"), p));
         l->addWidget(makeHeading(QStringLiteral("Optimierung der einzelnen Tipps über die vergangenen Ziehungen"), p));
-        l->addWidget(row(p, {makeCheckBox(9, QStringLiteral("Tipp enspricht noch keiner Ziehung der Datenbank nit "), p),
-                             makeUpDown(6, QStringLiteral("Edit42"), 4, 6, 5, p), makeLabel({}, QStringLiteral("Richtigen"), p)}));
-        l->addWidget(row(p, {makeCheckBox(34, QStringLiteral("Tipp ergibt keine "), p),
-                             makeUpDown(20, QStringLiteral("Edit94"), 2, 6, 4, p),
+        l->addWidget(row(p, {makeCheckBox(&CalcParams::neverDrawnOn, QStringLiteral("Tipp enspricht noch keiner Ziehung der Datenbank nit "), p),
+                             makeUpDown(&CalcParams::neverDrawnHits, p), makeLabel({}, QStringLiteral("Richtigen"), p)}));
+        l->addWidget(row(p, {makeCheckBox(&CalcParams::recentHitsBOn, QStringLiteral("Tipp ergibt keine "), p),
+                             makeUpDown(&CalcParams::recentHitsB, p),
                              makeLabel({}, QStringLiteral("Richtigen in den letzten"), p),
-                             makeUpDown(21, QStringLiteral("Edit95"), 4, 500, 100, p), makeLabel({}, QStringLiteral("Ziehungen"), p)}));
-        l->addWidget(row(p, {makeCheckBox(28, QStringLiteral("Tipp ergibt keine"), p),
-                             makeUpDown(17, QStringLiteral("Edit91"), 2, 6, 3, p),
+                             makeUpDown(&CalcParams::recentDrawsB, p), makeLabel({}, QStringLiteral("Ziehungen"), p)}));
+        l->addWidget(row(p, {makeCheckBox(&CalcParams::recentHitsAOn, QStringLiteral("Tipp ergibt keine"), p),
+                             makeUpDown(&CalcParams::recentHitsA, p),
                              makeLabel({}, QStringLiteral("Richtigen in den letzten"), p),
-                             makeUpDown(18, QStringLiteral("Edit92"), 4, 500, 10, p), makeLabel({}, QStringLiteral("Ziehungen"), p)}));
-        l->addWidget(row(p, {makeCheckBox(4, QStringLiteral("maximal zugelassene Anzahl von Zahlen der letzten Ziehung "), p),
-                             makeUpDown(4, QStringLiteral("Edit40"), 0, 5, 0, p)}));
-        l->addWidget(row(p, {makeCheckBox(5, QStringLiteral("maximal zugelassene Anzahl von Zahlen der vorletzten Ziehung "), p),
-                             makeUpDown(5, QStringLiteral("Edit41"), 0, 5, 1, p)}));
-        l->addWidget(row(p, {makeCheckBox(23, QStringLiteral("maximal zugelassene Anzahl von Zahlen der vorvorletzten Ziehung "), p),
-                             makeUpDown(11, QStringLiteral("Edit84"), 0, 5, 2, p)}));
-        l->addWidget(makeCheckBox(35, QStringLiteral("Zusatzzahl in die Berechnung der Richtigen mit einbeziehen "), p));
+                             makeUpDown(&CalcParams::recentDrawsA, p), makeLabel({}, QStringLiteral("Ziehungen"), p)}));
+        l->addWidget(row(p, {makeCheckBox(&CalcParams::lastDrawOn, QStringLiteral("maximal zugelassene Anzahl von Zahlen der letzten Ziehung "), p),
+                             makeUpDown(&CalcParams::lastDrawMax, p)}));
+        l->addWidget(row(p, {makeCheckBox(&CalcParams::secondLastDrawOn, QStringLiteral("maximal zugelassene Anzahl von Zahlen der vorletzten Ziehung "), p),
+                             makeUpDown(&CalcParams::secondLastDrawMax, p)}));
+        l->addWidget(row(p, {makeCheckBox(&CalcParams::thirdLastDrawOn, QStringLiteral("maximal zugelassene Anzahl von Zahlen der vorvorletzten Ziehung "), p),
+                             makeUpDown(&CalcParams::thirdLastDrawMax, p)}));
+        l->addWidget(makeCheckBox(&CalcParams::bonusCounts, QStringLiteral("Zusatzzahl in die Berechnung der Richtigen mit einbeziehen "), p));
         l->addStretch();
     }
     // Mathematisch
@@ -458,38 +495,34 @@ QWidget* TForm1::buildBerechnungPage()
         QWidget* p = page2("TabSheet4", QStringLiteral("Mathematisch"));
         auto* l = static_cast<QVBoxLayout*>(p->layout());
         l->addWidget(makeHeading(QStringLiteral("Diese Bedingungen werden in jeder Tippreihe berücksichtigt"), p));
-        l->addWidget(row(p, {makeCheckBox(22, QStringLiteral("mindest Anzahl von Primzahlen in jedem Tipp"), p),
-                             makeUpDown(10, QStringLiteral("Edit83"), 0, 6, 2, p),
-                             chartButton("SpeedButton29", QStringLiteral("Diagramm der Primzahlen pro Tipp"), p)}));
-        l->addWidget(row(p, {makeCheckBox(25, QStringLiteral("mindest Anzahl von geraden Zahlen in jedem Tipp"), p),
-                             makeUpDown(15, QStringLiteral("Edit89"), 0, 6, 2, p),
-                             chartButton("SpeedButton31", QStringLiteral("Diagramm der geraden Zahlen pro Tipp"), p)}));
-        l->addWidget(row(p, {makeCheckBox(26, QStringLiteral("mindest Anzahl ungeraden Zahlen in jedem Tipp"), p),
-                             makeUpDown(16, QStringLiteral("Edit90"), 0, 6, 2, p),
-                             chartButton("SpeedButton32", QStringLiteral("Diagramm der ungeraden Zahlen pro Tipp"), p)}));
-        l->addWidget(row(p, {makeCheckBox(8, QStringLiteral("eine Paarbildung pro Tipp erzwingen"), p),
-                             chartButton("SpeedButton21", {}, p), makeLinkLabel("Label89", QStringLiteral("Paare"), p),
-                             chartButton("SpeedButton27", {}, p), makeLinkLabel("Label91", QStringLiteral("Dreier"), p),
-                             chartButton("SpeedButton28", {}, p), makeLinkLabel("Label90", QStringLiteral("Vierer"), p)}));
-        l->addWidget(makeCheckBox(18, QStringLiteral("keine Dreier , Vierer... Paare"), p));
+        l->addWidget(row(p, {makeCheckBox(&CalcParams::minPrimesOn, QStringLiteral("mindest Anzahl von Primzahlen in jedem Tipp"), p),
+                             makeUpDown(&CalcParams::minPrimes, p),
+                             (c_.primesChart = chartButton("SpeedButton29", QStringLiteral("Diagramm der Primzahlen pro Tipp"), p))}));
+        l->addWidget(row(p, {makeCheckBox(&CalcParams::minEvenOn, QStringLiteral("mindest Anzahl von geraden Zahlen in jedem Tipp"), p),
+                             makeUpDown(&CalcParams::minEven, p),
+                             (c_.evenChart = chartButton("SpeedButton31", QStringLiteral("Diagramm der geraden Zahlen pro Tipp"), p))}));
+        l->addWidget(row(p, {makeCheckBox(&CalcParams::minOddOn, QStringLiteral("mindest Anzahl ungeraden Zahlen in jedem Tipp"), p),
+                             makeUpDown(&CalcParams::minOdd, p),
+                             (c_.oddChart = chartButton("SpeedButton32", QStringLiteral("Diagramm der ungeraden Zahlen pro Tipp"), p))}));
+        l->addWidget(row(p, {makeCheckBox(&CalcParams::forcePair, QStringLiteral("eine Paarbildung pro Tipp erzwingen"), p),
+                             (c_.pairsChart2 = chartButton("SpeedButton21", {}, p)), (c_.pairsLink = makeLinkLabel("Label89", QStringLiteral("Paare"), p)),
+                             (c_.triplesChart2 = chartButton("SpeedButton27", {}, p)), (c_.triplesLink = makeLinkLabel("Label91", QStringLiteral("Dreier"), p)),
+                             (c_.quadsChart2 = chartButton("SpeedButton28", {}, p)), (c_.quadsLink = makeLinkLabel("Label90", QStringLiteral("Vierer"), p))}));
+        l->addWidget(makeCheckBox(&CalcParams::noRunsOfThree, QStringLiteral("keine Dreier , Vierer... Paare"), p));
 
-        // The spinners sit in the gaps of the one sentence.
+        // The spinners stand between the parts of the sentence, so none covers its text.
         const QString sentence = QStringLiteral("Quersummen von                  bis                     im Tipp zulassen");
+        const QStringList parts = sentence.split(QRegularExpression(QStringLiteral("\\s{2,}")));
         auto* sumBox = new QWidget(p);
-        auto* sumLabel = makeLabel({}, sentence, sumBox);
-        auto* lo = makeUpDown(1, QStringLiteral("Edit37"), 21, 279, 50, sumBox);
-        auto* hi = makeUpDown(2, QStringLiteral("Edit38"), 21, 279, 250, sumBox);
-        const QFontMetrics fm(sumLabel->font());
-        const int h = lo->sizeHint().height();
-        sumLabel->move(0, (h - fm.height()) / 2);
-        sumLabel->resize(fm.horizontalAdvance(sentence) + 4, fm.height());
-        lo->setFixedWidth(fm.horizontalAdvance(QStringLiteral("                  ")) - 4);
-        hi->setFixedWidth(fm.horizontalAdvance(QStringLiteral("                     ")) - 4);
-        lo->move(fm.horizontalAdvance(QStringLiteral("Quersummen von ")) + 2, 0);
-        hi->move(fm.horizontalAdvance(QStringLiteral("Quersummen von                  bis ")) + 2, 0);
-        sumBox->setFixedSize(fm.horizontalAdvance(sentence) + 8, h);
-        auto* qsLink = makeLinkLabel("Label88", QStringLiteral("QS"), p);
-        l->addWidget(row(p, {sumBox, chartButton("SpeedButton17", {}, p), qsLink}));
+        auto* sh = new QHBoxLayout(sumBox);
+        sh->setContentsMargins(0, 0, 0, 0);
+        sh->addWidget(makeLabel({}, parts.value(0), sumBox));
+        sh->addWidget(makeUpDown(&CalcParams::sumMin, sumBox));
+        sh->addWidget(makeLabel({}, parts.value(1), sumBox));
+        sh->addWidget(makeUpDown(&CalcParams::sumMax, sumBox));
+        sh->addWidget(makeLabel({}, parts.value(2), sumBox));
+        auto* qsLink = c_.sumsLink = makeLinkLabel("Label88", QStringLiteral("QS"), p);
+        l->addWidget(row(p, {sumBox, (c_.sumsChartLink = chartButton("SpeedButton17", {}, p)), qsLink}));
         l->addStretch();
     }
     // Allgemein
@@ -497,27 +530,27 @@ QWidget* TForm1::buildBerechnungPage()
         QWidget* p = page2("TabSheet7", QStringLiteral("Allgemein"));
         auto* l = static_cast<QVBoxLayout*>(p->layout());
         l->addWidget(makeHeading(QStringLiteral("Allgemeine Berechnungsoptionen"), p));
-        l->addWidget(makeCheckBox(15, QStringLiteral("für den Tipp nur bevorzugte Zahlen verwenden!"), p));
-        l->addWidget(makeCheckBox(20, QStringLiteral("Liste für Zahlenreihengenerierung anzeigen / bearbeiten"), p));
+        l->addWidget(makeCheckBox(&CalcParams::onlyPreferred, QStringLiteral("für den Tipp nur bevorzugte Zahlen verwenden!"), p));
+        l->addWidget(makeCheckBox(&CalcParams::showWeightingForm, QStringLiteral("Liste für Zahlenreihengenerierung anzeigen / bearbeiten"), p));
         l->addWidget(row(p, {makeLabel({}, QStringLiteral("Max. Berechnungsläufe"), p),
-                             makeUpDown(7, QStringLiteral("Edit55"), 1, 30000, 50, p),
+                             makeUpDown(&CalcParams::maxRunsThousands, p),
                              makeLabel({}, QStringLiteral("Tausend"), p)}));
         auto* note = makeLabel({}, QStringLiteral("Sie können versuchen die Berechnungsläufe zu erhöhen, falls mit Ihren "
                                                   "Einstellungen nicht alle Reihen berechnet werden konnten. "), p);
         note->setWordWrap(true);
         l->addWidget(note);
-        l->addWidget(makeCheckBox(32, QStringLiteral("Ich spiele nur Samstags (Samstag bei Abgabe  vordefiniert)"), p));
-        l->addWidget(makeCheckBox(31, QStringLiteral("Neuberechnung  nur wenn ein 3er erzielt wurde"), p));
+        l->addWidget(makeCheckBox(&CalcParams::saturdayOnly, QStringLiteral("Ich spiele nur Samstags (Samstag bei Abgabe  vordefiniert)"), p));
+        l->addWidget(makeCheckBox(&CalcParams::recalcOnlyAfterThree, QStringLiteral("Neuberechnung  nur wenn ein 3er erzielt wurde"), p));
         l->addWidget(makeHeading(QStringLiteral("Bearbeitunggebühr bei Ihrer Landeslotterie:"), p));
-        auto* fee1 = new QLineEdit(QStringLiteral("0,50"), p);
+        auto* fee1 = c_.feeOneDraw = new QLineEdit(QStringLiteral("0,50"), p);
         fee1->setObjectName("Edit81");
         fee1->setFixedWidth(60);
-        auto* fee2 = new QLineEdit(QStringLiteral("1,00"), p);
+        auto* fee2 = c_.feeTwoDraws = new QLineEdit(QStringLiteral("1,00"), p);
         fee2->setObjectName("Edit82");
         fee2->setFixedWidth(60);
         l->addWidget(row(p, {makeLabel({}, QStringLiteral("Für eine Ziehung:"), p), fee1,
                              makeLabel({}, QStringLiteral("Für eine Sa und Mi. Ziehung:"), p), fee2}));
-        auto* url = new QLineEdit(p);
+        auto* url = c_.makerUrl = new QLineEdit(p);
         url->setObjectName("URLEdit");
         url->hide();
         l->addStretch();
@@ -526,18 +559,18 @@ QWidget* TForm1::buildBerechnungPage()
     {
         QWidget* p = page2("TabSheet8", QStringLiteral("Superzahl"));
         auto* l = static_cast<QVBoxLayout*>(p->layout());
-        auto* rg1 = new RadioGroup(QStringLiteral("RadioGroup1"), QStringLiteral("Superzahl Option"),
+        auto* rg1 = c_.superzahlOption = new RadioGroup(QStringLiteral("RadioGroup1"), QStringLiteral("Superzahl Option"),
                                    {QStringLiteral("einfach per Zufall bestimmen"),
                                     QStringLiteral("die am seltensten gezogen Superzahl verwenden"),
                                     QStringLiteral("die am längsten ausstehende Superzahl verwenden")},
                                    1, p);
         rg1->setItemIndex(0);
         l->addWidget(rg1);
-        auto* u19 = makeUpDown(19, QStringLiteral("Edit93"), 1, 8, 1, p);
+        auto* u19 = makeUpDown(&CalcParams::superzahlExcludeDraws, p);
         u19->setToolTip(QStringLiteral("Bei Zufall und selten gezogenen Zahlen werden die letzt x darf keine Superzahl "
                                        "aus den letzten x Ziehungen verwendet werden"));
-        l->addWidget(row(p, {makeCheckBox(33, QStringLiteral("Superzahlen der letzten Ziehungen nicht verwenden"), p), u19}));
-        auto* rg2 = new RadioGroup(QStringLiteral("RadioGroup2"), QStringLiteral("Super6 und Spiel77 Option"),
+        l->addWidget(row(p, {makeCheckBox(&CalcParams::superzahlExcludeOn, QStringLiteral("Superzahlen der letzten Ziehungen nicht verwenden"), p), u19}));
+        auto* rg2 = c_.ticketOption = new RadioGroup(QStringLiteral("RadioGroup2"), QStringLiteral("Super6 und Spiel77 Option"),
                                    {QStringLiteral("einfach per Zufall bestimmen"), QStringLiteral("Losnummer noch nie gezogen"),
                                     QStringLiteral("letzten 6 Stellen der Losnummer nie gezogen"),
                                     QStringLiteral("letzten 5 Stellen der Losnummer nie gezogen"),
@@ -545,8 +578,8 @@ QWidget* TForm1::buildBerechnungPage()
                                    1, p);
         rg2->setItemIndex(3);
         l->addWidget(rg2);
-        l->addWidget(row(p, {makeButton("Superselten", QStringLiteral("Superzahl selten"), {}, p),
-                             makeButton("SuperAus", QStringLiteral("Superzahl ausstehend"), {}, p)}));
+        l->addWidget(row(p, {c_.superzahlRare = makeButton("Superselten", QStringLiteral("Superzahl selten"), {}, p),
+                             c_.superzahlPending = makeButton("SuperAus", QStringLiteral("Superzahl ausstehend"), {}, p)}));
         l->addStretch();
         pc2->setTabVisible(4, false);
     }
@@ -564,24 +597,24 @@ QWidget* TForm1::buildDiagrammPage()
     panel->setFrameShape(QFrame::StyledPanel);
     auto* h = new QHBoxLayout(panel);
     h->setContentsMargins(4, 2, 4, 2);
-    dateTimePicker2_ = new DatePicker(QStringLiteral("DateTimePicker2"), panel);
-    dateTimePicker2_->setDate(QDate(2015, 10, 7));
-    h->addWidget(dateTimePicker2_);
-    auto* dist = makeSpeedButton("SpeedButton200", {}, QStringLiteral("Verteilung der gezogenen Zahlen"), panel);
+    c_.analysisStartPicker = new DatePicker(QStringLiteral("DateTimePicker2"), panel);
+    c_.analysisStartPicker->setDate(QDate(2015, 10, 7));
+    h->addWidget(c_.analysisStartPicker);
+    auto* dist = c_.distributionChart = makeSpeedButton("SpeedButton200", {}, QStringLiteral("Verteilung der gezogenen Zahlen"), panel);
     dist->setIcon(style()->standardIcon(QStyle::SP_FileDialogDetailedView));
     h->addWidget(dist);
-    h->addWidget(makeSpeedButton("SpeedButton1", QStringLiteral("2er"), {}, panel));
-    h->addWidget(makeSpeedButton("SpeedButton3", QStringLiteral("3er"), {}, panel));
-    h->addWidget(makeSpeedButton("SpeedButton2", QStringLiteral("4er"), {}, panel));
-    h->addWidget(makeSpeedButton("SpeedButton900", QStringLiteral("QS"), {}, panel));
-    h->addWidget(makeSpeedButton("SpeedButton9", QStringLiteral("Ausstehende"), {}, panel));
-    auto* s33 = makeSpeedButton("SpeedButton33", QStringLiteral("Superzahl"), {}, panel);
+    h->addWidget(c_.pairsChart = makeSpeedButton("SpeedButton1", QStringLiteral("2er"), {}, panel));
+    h->addWidget(c_.triplesChart = makeSpeedButton("SpeedButton3", QStringLiteral("3er"), {}, panel));
+    h->addWidget(c_.quadsChart = makeSpeedButton("SpeedButton2", QStringLiteral("4er"), {}, panel));
+    h->addWidget(c_.sumsChart = makeSpeedButton("SpeedButton900", QStringLiteral("QS"), {}, panel));
+    h->addWidget(c_.overdueChart2 = makeSpeedButton("SpeedButton9", QStringLiteral("Ausstehende"), {}, panel));
+    auto* s33 = c_.superzahlChart = makeSpeedButton("SpeedButton33", QStringLiteral("Superzahl"), {}, panel);
     s33->hide();
-    auto* s34 = makeSpeedButton("SpeedButton34", QStringLiteral("Super offen"), {}, panel);
+    auto* s34 = c_.superzahlPendingChart = makeSpeedButton("SpeedButton34", QStringLiteral("Super offen"), {}, panel);
     s34->hide();
     h->addStretch();
     v->addWidget(panel);
-    v->addWidget(makeChart(QStringLiteral("Chart1"), page), 1);
+    v->addWidget(c_.chart = makeChart(QStringLiteral("Chart1"), page), 1);
     return page;
 }
 
@@ -590,47 +623,53 @@ QWidget* TForm1::buildDatenbankPage()
     auto* page = new QWidget;
     page->setObjectName("TabSheet9");
     auto* g = new QGridLayout(page);
-    dateTimePicker1_ = new DatePicker(QStringLiteral("DateTimePicker1"), page);
-    dateTimePicker1_->setDate(QDate::currentDate());
-    auto* show = makeSpeedButton("SpeedButton5", {}, QStringLiteral("Bewertung des Tipps für die Ziehung des gewählten Datums"), page);
+    c_.drawDatePicker = new DatePicker(QStringLiteral("DateTimePicker1"), page);
+    c_.drawDatePicker->setDate(QDate::currentDate());
+    auto* show = c_.showDraw = makeSpeedButton("SpeedButton5", {}, QStringLiteral("Bewertung des Tipps für die Ziehung des gewählten Datums"), page);
     show->setIcon(style()->standardIcon(QStyle::SP_DialogApplyButton));
-    g->addWidget(row(page, {dateTimePicker1_, show}), 0, 0, 1, 3);
-    auto* label29 = makeLabel("Label29", {}, page);
+    g->addWidget(row(page, {c_.drawDatePicker, show}), 0, 0, 1, 3);
+    auto* label29 = c_.drawLine = makeLabel("Label29", {}, page);
     QFont bold = label29->font();
     bold.setBold(true);
     label29->setFont(bold);
     g->addWidget(label29, 1, 0, 1, 3);
-    g->addWidget(makeButton("BitBtn8", QStringLiteral("Eingeben"), QStringLiteral("manuelle eingaben der Ziehungsdaten."), page), 2, 0);
-    g->addWidget(makeButton("BitBtn6", QStringLiteral("Löschen"), QStringLiteral("Löschen der aktuell angezeigten Ziehung"), page), 2, 1);
-    auto* stop = makeSpeedButton("SpeedButton8", {}, QStringLiteral("Stoppt das Einlesen"), page);
+    g->addWidget(c_.enterDraw = makeButton("BitBtn8", QStringLiteral("Eingeben"), QStringLiteral("manuelle eingaben der Ziehungsdaten."), page), 2, 0);
+    g->addWidget(c_.deleteDraw = makeButton("BitBtn6", QStringLiteral("Löschen"), QStringLiteral("Löschen der aktuell angezeigten Ziehung"), page), 2, 1);
+    auto* stop = c_.stopUpdate = makeSpeedButton("SpeedButton8", {}, QStringLiteral("Stoppt das Einlesen"), page);
     stop->setIcon(style()->standardIcon(QStyle::SP_BrowserStop));
     stop->hide();
-    g->addWidget(row(page, {makeButton("BitBtn1", QStringLiteral("&Datenbank aktualisieren"),
+    g->addWidget(row(page, {c_.updateDatabase = makeButton("BitBtn1", QStringLiteral("&Datenbank aktualisieren"),
                                        QStringLiteral("Aktualisiert die Zahlen vom Server des Herstellers"), page),
                             stop}),
                  3, 0, 1, 2);
-    g->addWidget(makeButton("BitBtn9", QStringLiteral("Historische Analyse der Parameter beginnenden mit oben gewähltem Datum"),
+    g->addWidget(c_.parameterBackTest = makeButton("BitBtn9", QStringLiteral("Historische Analyse der Parameter beginnenden mit oben gewähltem Datum"),
                             QStringLiteral("Berechnung und Erfolg beginnend mit dem oben gewählten Datum"), page),
                  4, 0, 1, 3);
-    g->addWidget(makeButton("BitBtn19", QStringLiteral("Historische Analyse beginnend mit dem oben gewähltem Datum"),
+    g->addWidget(c_.drawComparison = makeButton("BitBtn19", QStringLiteral("Historische Analyse beginnend mit dem oben gewähltem Datum"),
                             QStringLiteral("Berechnung und Erfolg beginnend mit dem oben gewählten Datum"), page),
                  5, 0, 1, 3);
     const char* charts[][2] = {{"Button2", "Paare suchen"},   {"Button3", "Dreier suchen"},
                                {"Button4", "Vierer suchen"},  {"Button5", "Ausstehende"},
                                {"Button8", "Superzahl ausstehende"}, {"Button9", "Primzahlen pro Tipp"},
                                {"Button10", "Ungerade pro Tipp"}, {"Button11", "Gerade pro Tipp"}};
-    for (int i = 0; i < 8; ++i)
-        g->addWidget(makeButton(QString::fromLatin1(charts[i][0]), QString::fromUtf8(charts[i][1]), {}, page), 6 + i / 3, i % 3);
+    QPushButton** chartTargets[] = {&c_.pairsSearch, &c_.triplesSearch, &c_.quadsSearch, &c_.overdueSearch,
+                                    &c_.superzahlPendingSearch, &c_.primesPerDraw, &c_.oddPerDraw, &c_.evenPerDraw};
+    for (int i = 0; i < 8; ++i) {
+        *chartTargets[i] = makeButton(QString::fromLatin1(charts[i][0]), QString::fromUtf8(charts[i][1]), {}, page);
+        g->addWidget(*chartTargets[i], 6 + i / 3, i % 3);
+    }
     const char* hidden[][2] = {{"BitBtn2", "Datenbank neu anlegen"}, {"Button7", "Datenbank komplett neu aufbauen"},
                                {"BitBtn3", "Export nach Text"}};
-    for (auto& hb : hidden) {
-        auto* b = makeButton(QString::fromLatin1(hb[0]), QString::fromUtf8(hb[1]), {}, page);
+    QPushButton** hiddenTargets[] = {&c_.rebuildFromStart, &c_.rebuildComplete, &c_.exportText};
+    for (int i = 0; i < 3; ++i) {
+        auto* b = *hiddenTargets[i] = makeButton(QString::fromLatin1(hidden[i][0]), QString::fromUtf8(hidden[i][1]), {}, page);
         b->hide();
-        if (b->objectName() == QLatin1String("BitBtn2"))
+        if (i == 0)
             b->setToolTip(QStringLiteral("Beim neu anlegen der Datenbank, wird mit dem Einlesen bei dem Eingestellten "
                                          "Datum begonnen. Ein Datum bis 1956 ist möglich."));
     }
-    makeSpeedButton("SpeedButton14", {}, {}, page)->hide();
+    c_.uploadDraws = makeSpeedButton("SpeedButton14", {}, {}, page);
+    c_.uploadDraws->hide();
     g->setRowStretch(9, 1);
     g->setColumnStretch(3, 1);
     return page;
@@ -641,22 +680,23 @@ QWidget* TForm1::buildInternetPage()
     auto* page = new QWidget;
     page->setObjectName("TabSheet10");
     auto* g = new QGridLayout(page);
-    auto* host = new QLineEdit(page);
+    auto* host = c_.proxyHost = new QLineEdit(page);
     host->setObjectName("ProxyHostEdit");
-    auto* port = new QLineEdit(QStringLiteral("80"), page);
+    auto* port = c_.proxyPort = new QLineEdit(QStringLiteral("80"), page);
     port->setObjectName("ProxyPortEdit");
     port->setFixedWidth(70);
     g->addWidget(makeLabel({}, QStringLiteral("Proxy-Server"), page), 0, 0);
     g->addWidget(host, 0, 1);
     g->addWidget(makeLabel({}, QStringLiteral("Proxy-Port"), page), 1, 0);
     g->addWidget(port, 1, 1, Qt::AlignLeft);
-    makeCheckBox(21, QStringLiteral("Linkseite aktivieren"), page)->hide();
+    makeCheckBox(&CalcParams::linkPage, QStringLiteral("Linkseite aktivieren"), page)->hide();
     int r = 2;
     for (const char* name : {"Label52", "Label54", "Label56", "Label1", "Label2", "Label3", "Label4"}) {
         auto* link = makeLinkLabel(QString::fromLatin1(name), {}, page);
         QFont f = link->font();
         f.setBold(true);
         link->setFont(f);
+        c_.linkLabels.push_back(link);
         g->addWidget(link, r++, 0, 1, 2);
     }
     g->setRowStretch(r, 1);
@@ -664,49 +704,50 @@ QWidget* TForm1::buildInternetPage()
     return page;
 }
 
-QWidget* TForm1::buildDigitPage(const DigitPage& d)
+QWidget* TForm1::buildDigitPage(DigitPageControls& d, const char* sheet, const char* back, const char* label,
+                               const char* forward, const char* chart, const char* radio,
+                               const std::vector<std::pair<const char*, const char*>>& buttons)
 {
-    auto* page = new QWidget;
-    page->setObjectName(QString::fromLatin1(d.sheet));
+    auto* page = d.page = new QWidget;
+    page->setObjectName(QString::fromLatin1(sheet));
     auto* v = new QVBoxLayout(page);
-    v->addWidget(row(page, {makeSpeedButton(QString::fromLatin1(d.back), QStringLiteral("<"), {}, page),
-                            makeLabel(QString::fromLatin1(d.label), {}, page),
-                            makeSpeedButton(QString::fromLatin1(d.forward), QStringLiteral(">"), {}, page)}));
-    v->addWidget(makeChart(QString::fromLatin1(d.chart), page), 1);
-    auto* rg = new RadioGroup(QString::fromLatin1(d.radio), {}, {QStringLiteral("wie oft"), QStringLiteral("ausstehend")},
-                              2, page);
-    rg->setItemIndex(1);
-    auto* buttons = new QHBoxLayout;
-    buttons->addWidget(rg);
-    for (const auto& [name, caption] : d.buttons)
-        buttons->addWidget(makeButton(QString::fromLatin1(name), QString::fromLatin1(caption), {}, page));
-    v->addLayout(buttons);
+    v->addWidget(row(page, {d.back = makeSpeedButton(QString::fromLatin1(back), QStringLiteral("<"), {}, page),
+                            d.line = makeLabel(QString::fromLatin1(label), {}, page),
+                            d.forward = makeSpeedButton(QString::fromLatin1(forward), QStringLiteral(">"), {}, page)}));
+    v->addWidget(d.chart = makeChart(QString::fromLatin1(chart), page), 1);
+    d.mode = new RadioGroup(QString::fromLatin1(radio), {}, {QStringLiteral("wie oft"), QStringLiteral("ausstehend")}, 2,
+                            page);
+    d.mode->setItemIndex(1);
+    auto* h = new QHBoxLayout;
+    h->addWidget(d.mode);
+    for (const auto& [name, caption] : buttons) {
+        d.positions.push_back(makeButton(QString::fromLatin1(name), QString::fromLatin1(caption), {}, page));
+        h->addWidget(d.positions.back());
+    }
+    v->addLayout(h);
     return page;
 }
 
 void TForm1::applyLanguage(int index)
 {
     state_.sprache = index;
-    for (QAction* a : ctl<QMenu>("SpracheLanguageLangue1")->actions()) {
-        const QVariant v = a->property("languageIndex");
-        if (v.isValid())
-            a->setChecked(v.toInt() == index);
-    }
+    for (QAction* a : c_.languageActions)
+        a->setChecked(a->property("languageIndex").toInt() == index);
 }
 
-void TForm1::SpeedButton5Click() { navigator_->SpeedButton5Click(); }
-void TForm1::SpeedButton6Click() { navigator_->SpeedButton6Click(); }
-void TForm1::SpeedButton7Click() { navigator_->SpeedButton7Click(); }
+void TForm1::SpeedButton5Click() { navigator_->showPickedDraw(); }
+void TForm1::SpeedButton6Click() { navigator_->stepBack(); }
+void TForm1::SpeedButton7Click() { navigator_->stepForward(); }
 int TForm1::Komplettcheck() { return tipRows_->Komplettcheck(); }
 void TForm1::Schlieen1Click() { close(); }
-void TForm1::ZiffernpilotClick() { drawUpdate_->ZiffernpilotClick(); }
+void TForm1::ZiffernpilotClick() { drawUpdate_->start(); }
 void TForm1::Aktualisieren1Click() { ZiffernpilotClick(); }
-void TForm1::SpeedButton8Click() { drawUpdate_->SpeedButton8Click(); }
-void TForm1::BitBtn8Click() { drawEntry_->BitBtn8Click(); }
-void TForm1::BitBtn4Click() { drawEntry_->BitBtn4Click(); }
-void TForm1::SpeedButton4Click() { historySearch_->SpeedButton4Click(); }
-void TForm1::SpeedButton2Click() { charts_->SpeedButton2Click(); }
-void TForm1::Label28Click() { calculation_->Label28Click(); }
+void TForm1::SpeedButton8Click() { drawUpdate_->stop(); }
+void TForm1::BitBtn8Click() { drawEntry_->enterDraw(); }
+void TForm1::BitBtn4Click() { drawEntry_->deleteShownDraw(); }
+void TForm1::SpeedButton4Click() { historySearch_->search(); }
+void TForm1::SpeedButton2Click() { charts_->numberDistribution(); }
+void TForm1::Label28Click() { calculation_->startOrStop(); }
 void TForm1::Berechnen1Click() { Label28Click(); }
 
 void TForm1::TippEditClick(int row)
@@ -720,10 +761,12 @@ void TForm1::TippEditClick(int row)
 
 void TForm1::setOuterSize(int width, int height)
 {
+    // a stored size larger than the screen would make a window nobody can handle
+    const QRect screen = this->screen() ? this->screen()->availableGeometry() : QRect(0, 0, 1 << 14, 1 << 14);
     if (width >= 0)
-        wantedOuterSize_.setWidth(width);
+        wantedOuterSize_.setWidth(std::clamp(width, minimumWidth(), std::max(minimumWidth(), screen.width())));
     if (height >= 0)
-        wantedOuterSize_.setHeight(height);
+        wantedOuterSize_.setHeight(std::clamp(height, minimumHeight(), std::max(minimumHeight(), screen.height())));
     const QSize frame = frameGeometry().size() - size();
     resize(wantedOuterSize_.width() >= 0 ? wantedOuterSize_.width() - frame.width() : this->width(),
            wantedOuterSize_.height() >= 0 ? wantedOuterSize_.height() - frame.height() : this->height());

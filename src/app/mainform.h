@@ -1,19 +1,14 @@
 #pragma once
-// The main window: pages, menu and status bar. Its handlers keep their designed names and
-// hand the work to the object of the folder that owns it.
-#include "app/controls.h"
-#include "app/mainstate.h"
+// The main window: pages, menu and status bar. It owns the shared state, the draw history
+// and the controllers; its handlers keep their designed names and hand the work to the
+// controller that owns it.
+#include "calc/ui/calculationcontroller.h"
+#include "core/drawhistory.h"
+#include "core/mainstate.h"
+#include "core/ui/maincontrols.h"
 
-#include <QCheckBox>
-#include <QLabel>
-#include <QLineEdit>
 #include <QMainWindow>
-#include <QTabWidget>
-#include <array>
 #include <memory>
-#include <vector>
-
-class QAction;
 
 namespace zp {
 
@@ -21,12 +16,14 @@ class TipRows;
 class DrawNavigator;
 class DrawUpdate;
 class DrawEntry;
-class HistorySearch;
-class Charts;
-class CalcSettings;
-class TipCalculation;
+class HistorySearchController;
+class ChartController;
+class CalcSettingsController;
+class SettingsBinding;
+class TForm3;
+class TForm6;
 
-class TForm1 : public QMainWindow {
+class TForm1 : public QMainWindow, public CalculationView {
     Q_OBJECT
 public:
     explicit TForm1(QWidget* parent = nullptr);
@@ -34,34 +31,15 @@ public:
 
     MainState& state() { return state_; }
     const MainState& state() const { return state_; }
-
-    // Any named control of the window; aborts on a name that does not exist, which is a
-    // programming error.
-    template <class T = QWidget>
-    T* ctl(const QString& name) const
-    {
-        T* w = findChild<T*>(name);
-        if (!w)
-            missingControl(name);
-        return w;
-    }
-    QAction* action(const QString& name) const { return ctl<QAction>(name); }
-
-    QCheckBox* checkBox(int n) const { return checkBoxes_.at(n); }   // CheckBox1..35
-    UpDown* upDown(int n) const { return upDowns_.at(n); }           // UpDown1..21
-    DatePicker* picker1() const { return dateTimePicker1_; }
-    DatePicker* picker2() const { return dateTimePicker2_; }
-    QTabWidget* pageControl() const { return pageControl1_; }
-    void setStatusText(int panel, const QString& text);
-    QString statusText(int panel) const;
+    const MainControls& controls() const { return c_; }
+    DrawHistory& history() { return history_; }
 
     TipRows& tipRows() { return *tipRows_; }
     DrawNavigator& navigator() { return *navigator_; }
     DrawUpdate& drawUpdate() { return *drawUpdate_; }
     DrawEntry& drawEntry() { return *drawEntry_; }
-    Charts& charts() { return *charts_; }
-    CalcSettings& calcSettings() { return *calcSettings_; }
-    TipCalculation& calculation() { return *calculation_; }
+    ChartController& charts() { return *charts_; }
+    CalculationController& calculation() { return *calculation_; }
 
     // Command line handed over by the entry point (without the program name).
     void setArguments(const QStringList& args) { arguments_ = args; }
@@ -79,8 +57,6 @@ public:
     void applyLanguage(int index);
 
 signals:
-    // the number-distribution chart drawn at the end of the start-up
-    void startupChartRequested();
     // the command line asked to load and print a tip file
     void printRunRequested(const QString& tipFile);
 
@@ -111,7 +87,12 @@ protected:
     bool event(QEvent* e) override;
 
 private:
-    [[noreturn]] static void missingControl(const QString& name);
+    // CalculationView
+    ListBuildHost& listHost() override;
+    void chartSeriesChanged() override;
+    TForm6* newWeightingForm() override;
+    void closeWindow() override { close(); }
+
     void buildMenu();
     void buildStatusBar();
     QWidget* buildLottotippPage();
@@ -119,35 +100,27 @@ private:
     QWidget* buildDiagrammPage();
     QWidget* buildDatenbankPage();
     QWidget* buildInternetPage();
-    // the hidden Super 6 and Spiel 77 pages share one layout
-    struct DigitPage {
-        const char* sheet;
-        const char* back;
-        const char* label;
-        const char* forward;
-        const char* chart;
-        const char* radio;
-        std::vector<std::pair<const char*, const char*>> buttons;
-    };
-    QWidget* buildDigitPage(const DigitPage& d);
-    QCheckBox* makeCheckBox(int n, const QString& caption, QWidget* parent);
-    UpDown* makeUpDown(int n, const QString& buddy, int min, int max, int pos, QWidget* parent);
+    QWidget* buildDigitPage(DigitPageControls& d, const char* sheet, const char* back, const char* label,
+                            const char* forward, const char* chart, const char* radio,
+                            const std::vector<std::pair<const char*, const char*>>& buttons);
+    QCheckBox* makeCheckBox(bool CalcParams::*field, const QString& caption, QWidget* parent);
+    UpDown* makeUpDown(int CalcParams::*field, QWidget* parent);
+    void connectHandlers();
+    void loadSettings();
 
     MainState state_;
-    std::array<QCheckBox*, 36> checkBoxes_{};
-    std::array<UpDown*, 22> upDowns_{};
-    DatePicker* dateTimePicker1_ = nullptr;
-    DatePicker* dateTimePicker2_ = nullptr;
-    QTabWidget* pageControl1_ = nullptr;
-    std::array<QLabel*, 2> statusPanels_{};
+    MainControls c_;
+    DrawHistory history_;
     std::unique_ptr<TipRows> tipRows_;
     std::unique_ptr<DrawNavigator> navigator_;
     std::unique_ptr<DrawUpdate> drawUpdate_;
     std::unique_ptr<DrawEntry> drawEntry_;
-    std::unique_ptr<HistorySearch> historySearch_;
-    std::unique_ptr<Charts> charts_;
-    std::unique_ptr<CalcSettings> calcSettings_;
-    std::unique_ptr<TipCalculation> calculation_;
+    std::unique_ptr<HistorySearchController> historySearch_;
+    std::unique_ptr<ChartController> charts_;
+    std::unique_ptr<CalcSettingsController> calcSettings_;
+    std::unique_ptr<CalculationController> calculation_;
+    std::unique_ptr<SettingsBinding> settings_;
+    TForm3* form3AtStart_ = nullptr;
     QStringList arguments_;
     QSize wantedOuterSize_;      // invalid parts: nothing stored
     bool outerSizePending_ = false;

@@ -4,7 +4,8 @@
 #include "app/mainform.h"
 #include "draws/drawsfile.h"
 #include "fixtures/drawfixtures.h"
-#include "platform/dialogs.h"
+#include "doubles.h"
+#include "platform/ui/dialogs.h"
 #include "platform/programfolder.h"
 
 #include <QApplication>
@@ -39,13 +40,13 @@ int main(int argc, char** argv)
     zp::TForm1* main = zp::createForms({});
     main->show();
     QApplication::processEvents();
-    QTabWidget* pages = main->pageControl();
+    QTabWidget* pages = main->controls().pages;
     for (int i = 0; i < pages->count(); ++i) {
         pages->setCurrentIndex(i);
         QApplication::processEvents();
         grab(main, QStringLiteral("%1/main-%2-%3.png").arg(out).arg(i).arg(pages->tabText(i).replace(' ', '_')));
         if (pages->widget(i)->objectName() == QLatin1String("TabSheet6")) {
-            auto* sub = main->ctl<QTabWidget>("PageControl2");
+            QTabWidget* sub = main->controls().calcPages;
             for (int j = 0; j < sub->count(); ++j) {
                 sub->setCurrentIndex(j);
                 QApplication::processEvents();

@@ -1,29 +1,22 @@
 #include "platform/eventwait.h"
 
-#include <QCoreApplication>
 #include <QEventLoop>
-
-#include <atomic>
-#include <thread>
+#include <QFutureWatcher>
+#include <QtConcurrent/QtConcurrentRun>
 
 namespace zp {
 
 void runKeepingEventsAlive(const std::function<void()>& job)
 {
+    QFutureWatcher<void> watcher;
     QEventLoop loop;
-    std::atomic<bool> done = false;
-    std::thread worker([&] {
-        job();
-        done = true;
-        // queued, so the quit runs on the loop's own thread, even before exec() starts
-        QMetaObject::invokeMethod(&loop, [&loop] { loop.quit(); }, Qt::QueuedConnection);
-    });
-    // exec() returns early when the application quits; the worker is then awaited below
-    if (!done)
+    QObject::connect(&watcher, &QFutureWatcher<void>::finished, &loop, &QEventLoop::quit);
+    watcher.setFuture(QtConcurrent::run(job));
+    // a finish between the check and exec() still arrives as a queued signal
+    if (!watcher.isFinished())
         loop.exec();
-    worker.join();
-    // a quit still queued must not reach the loop after it is gone
-    QCoreApplication::removePostedEvents(&loop);
+    // exec() returns early when the application quits; the job is awaited all the same
+    watcher.waitForFinished();
 }
 
 } // namespace zp

@@ -1,18 +1,15 @@
 #pragma once
 // History search of the tip rows: runs the twelve rows over the past draws of the
 // analysis window and stops at a draw that a row matches in enough main numbers.
-#include "app/mainstate.h"
-#include "calc/tipcheck.h"
+#include "core/mainstate.h"
+#include "calc/tipevaluation.h"
 #include "draws/drawrecord.h"
 #include "draws/navigation.h"
 
 #include <QList>
-#include <QObject>
 #include <functional>
 
 namespace zp {
-
-class TForm1;
 
 struct HistorySearchSteps {
     std::function<void(const DrawRecord&)> showDraw;          // a draw is examined
@@ -23,20 +20,8 @@ struct HistorySearchSteps {
 // Examines the records dated start..end (both included) that the strict draw-day filter
 // admits: each goes into state.currentDraw (date and values only) and every row is
 // checked with zettelcheck. Returns false when goOn ended the search.
-bool searchHistory(MainState& state, const QList<DrawRecord>& records,
+bool searchHistory(EvaluationResults& state, const QList<DrawRecord>& records,
                    const std::array<std::array<QString, 6>, TipRowCount>& rows, int threshold,
                    double start, double end, const DrawDayFilter& filter, const HistorySearchSteps& steps);
-
-class HistorySearch : public QObject {
-    Q_OBJECT
-public:
-    explicit HistorySearch(TForm1& form);
-
-public slots:
-    void SpeedButton4Click();
-
-private:
-    TForm1& form_;
-};
 
 } // namespace zp

@@ -1,6 +1,6 @@
 #include "stats/statistics.h"
 
-#include "calc/tipcheck.h"
+#include "calc/tipevaluation.h"
 #include "platform/dates.h"
 #include "platform/strconv.h"
 
@@ -64,12 +64,6 @@ QString whole(double v) { return QString::number(qint64(std::nearbyint(v))); }
 QString average(qint64 total, int count) { return count > 0 ? whole(double(total) / count) : QStringLiteral("0"); }
 
 } // namespace
-
-bool isPrime(int n)
-{
-    static constexpr int primes[] = {2, 3, 5, 7, 11, 13, 17, 19, 23, 29, 31, 37, 41, 43, 47, 53, 59};
-    return std::find(std::begin(primes), std::end(primes), n) != std::end(primes);
-}
 
 void numberDistribution(MainState& s, const QList<DrawRecord>& records, const ChartInput& in)
 {
@@ -250,18 +244,14 @@ void tipDistribution(MainState& s, const std::array<std::array<QString, 6>, 12>&
 {
     beginSeries(s);
     std::array<int, 60> counter{};
-    [&] {
-        for (const auto& row : rows) {
-            for (const QString& field : row) {
-                const std::optional<int> v = strToInt(field);
-                if (!v)
-                    return;
-                // fields hold 1..59 or nothing; anything else is not counted
-                if (*v >= 1 && *v <= 59)
-                    ++counter[*v];
-            }
+    // empty rows are skipped, so rows below a gap still count
+    for (const auto& row : rows)
+        for (const QString& field : row) {
+            const std::optional<int> v = strToInt(field);
+            // fields hold 1..59 or nothing; anything else is not counted
+            if (v && *v >= 1 && *v <= 59)
+                ++counter[*v];
         }
-    }();
     for (int x = 1; x <= 59; ++x)
         s.series.points.push_back({x, counter[x], numberColour(x)});
     fixedRange(s.series);
@@ -294,6 +284,22 @@ bool chartShowsPage(ChartKind kind)
     default:
         return false;
     }
+}
+
+} // namespace zp
+
+namespace zp {
+
+ChartKind chartForList(ListChart chart)
+{
+    switch (chart) {
+    case ListChart::Pairs: return ChartKind::Pairs;
+    case ListChart::Triples: return ChartKind::Triples;
+    case ListChart::Quadruples: return ChartKind::Quadruples;
+    case ListChart::Distribution: return ChartKind::NumberDistribution;
+    case ListChart::Overdue: return ChartKind::Overdue;
+    }
+    return ChartKind::NumberDistribution;
 }
 
 } // namespace zp

@@ -2,7 +2,9 @@
 // The statistic routines behind the "Diagramm" page. Each one counts the draws of the
 // analysis window and leaves its bars, axis range and summary line in state.series, with
 // the side effects on the shared state that other parts rely on.
-#include "app/mainstate.h"
+#include "calc/candidatelist.h"
+#include "calc/tipnumbers.h"
+#include "core/mainstate.h"
 #include "draws/drawrecord.h"
 #include "draws/navigation.h"
 
@@ -29,8 +31,6 @@ enum class ChartKind {
     SuperzahlPending,     // Button8Click
 };
 
-bool isPrime(int n);
-
 void numberDistribution(MainState& s, const QList<DrawRecord>& records, const ChartInput& in);
 void superzahlFrequency(MainState& s, const QList<DrawRecord>& records, const ChartInput& in);
 // groupSize 2, 3 or 4
@@ -38,12 +38,32 @@ void groupChart(MainState& s, const QList<DrawRecord>& records, const ChartInput
 void sumsChart(MainState& s, const QList<DrawRecord>& records, const ChartInput& in);
 void overdueNumbers(MainState& s, const QList<DrawRecord>& records, const ChartInput& in);
 void superzahlPending(MainState& s, const QList<DrawRecord>& records, const ChartInput& in);
-// Reads no draws: the 72 tip fields in row order; the first field that is no whole number
-// ends the counting.
+// Reads no draws: the numbers of the 72 tip fields; empty fields and rows are skipped.
 void tipDistribution(MainState& s, const std::array<std::array<QString, 6>, 12>& rows);
 
 void runChart(ChartKind kind, MainState& s, const QList<DrawRecord>& records, const ChartInput& in);
 // Whether the routine makes the "Diagramm" page the active page.
 bool chartShowsPage(ChartKind kind);
+// The chart the candidate list takes a block's weights from.
+ChartKind chartForList(ListChart chart);
+
+// The statistics the candidate list needs, run on the history in memory without a window.
+class StatisticsListHost : public ListBuildHost {
+public:
+    StatisticsListHost(MainState& s, const QList<DrawRecord>& records, const ChartInput& in)
+        : state_(s), records_(records), input_(in) {}
+    bool runChart(ListChart chart) override
+    {
+        zp::runChart(chartForList(chart), state_, records_, input_);
+        return true;
+    }
+    const StatisticSeries& series() const override { return state_.series; }
+    void status(const QString&) override {}
+
+private:
+    MainState& state_;
+    const QList<DrawRecord>& records_;
+    ChartInput input_;
+};
 
 } // namespace zp

@@ -210,7 +210,7 @@ TEST(Charts, SuperzahlChartsRaiseTheirStartDates)
     EXPECT_EQ(s.series.value(7 + 1), 1);
 }
 
-TEST(Charts, TipDistributionStopsAtTheFirstEmptyField)
+TEST(Charts, TipDistributionSkipsEmptyRows)
 {
     zp::MainState s;
     std::array<std::array<QString, 6>, 12> rows;
@@ -218,9 +218,10 @@ TEST(Charts, TipDistributionStopsAtTheFirstEmptyField)
         for (int p = 0; p < 6; ++p)
             rows[r][p] = r == 3 ? QString() : QString::number(p + 1 + r);
     zp::tipDistribution(s, rows);
-    EXPECT_EQ(total(s.series), 18);
+    EXPECT_EQ(total(s.series), 66);    // eleven rows of six
     EXPECT_EQ(s.series.value(3), 3);   // rows 1..3 hold 3
-    EXPECT_EQ(s.series.value(12), 0);  // only in later rows
+    EXPECT_EQ(s.series.value(12), 6);  // rows 7..12 hold 12, below the empty row 4
+    EXPECT_EQ(s.series.value(4), 3);   // row 4 would have held it too
     EXPECT_EQ(s.series.title, "Zahlenverteilung des Tippes");
 }
 

@@ -1,0 +1,93 @@
+#include "draws/ui/drawnavigator.h"
+
+#include "platform/ui/controls.h"
+#include "platform/ui/dialogs.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <cmath>
+
+namespace zp {
+
+void showDrawLabels(MainState& s, const MainControls& c, const DrawRecord& r, bool extraBlank)
+{
+    const QString line = drawLine(r, extraBlank);
+    c.drawLine->setText(line);
+    c.drawSum->setText(QStringLiteral("QS: %1").arg(r.sumOfNumbers()));
+    c.drawLineTop->setText(line);
+    s.shownDrawDate = r.date;
+}
+
+DrawNavigator::DrawNavigator(MainState& state, DrawHistory& history, const MainControls& controls)
+    : state_(state), history_(history), c_(controls)
+{
+}
+
+DrawDayFilter DrawNavigator::dayFilter() const
+{
+    DrawDayFilter f;
+    f.saturday = c_.box(&CalcParams::saturdayDraws)->isChecked();
+    f.wednesday = c_.box(&CalcParams::wednesdayDraws)->isChecked();
+    return f;
+}
+
+void DrawNavigator::showDraw(const DrawRecord& r, int index, bool extraBlank, bool stepForm)
+{
+    state_.currentDraw.setFrom(r, index);
+    showDrawLabels(state_, c_, r, extraBlank);
+    c_.super6.line->setText(digitLine(r.date, state_.currentDraw.super6Digits, stepForm));
+    c_.spiel77.line->setText(digitLine(r.date, state_.currentDraw.spiel77Digits, stepForm));
+    c_.drawDatePicker->setDayCount(r.date);
+}
+
+void DrawNavigator::showPickedDraw()
+{
+    if (!history_.exists()) {
+        Dialogs::current().showMessage(QStringLiteral("Lesen Sie zuerst die Daten der Ziehungen ein"));
+        try {
+            history_.createEmpty();
+        } catch (const DrawsFileError& e) {
+            Dialogs::current().showError(QString::fromUtf8(e.what()));
+        }
+        return;
+    }
+    const double target = std::floor(c_.drawDatePicker->dayCount());
+    state_.analysisStart = target;
+    QList<DrawRecord> records;
+    try {
+        records = history_.records();
+    } catch (const DrawsFileError& e) {
+        Dialogs::current().showError(QString::fromUtf8(e.what()));
+        return;
+    }
+    const int idx = findDrawOnOrAfter(records, target);
+    if (idx >= 0) {
+        showDraw(records[idx], idx, idx == 0 && records.size() >= 2, false);
+    } else {
+        // Nothing to show: only the picker and the copy of the draw line are refreshed.
+        state_.currentDraw.index = 0;
+        state_.currentDraw.super6Digits.clear();
+        state_.currentDraw.spiel77Digits.clear();
+        c_.drawDatePicker->setDayCount(state_.currentDraw.date);
+        c_.drawLineTop->setText(c_.drawLine->text());
+    }
+    emit drawShown();
+}
+
+void DrawNavigator::step(int direction)
+{
+    state_.analysisStart = c_.analysisStartPicker->dayCount();
+    QList<DrawRecord> records;
+    try {
+        records = history_.records();
+    } catch (const DrawsFileError& e) {
+        Dialogs::current().showError(QString::fromUtf8(e.what()));
+        return;
+    }
+    const int idx = stepDraw(records, state_.currentDraw.index, direction, dayFilter());
+    if (idx >= 0)
+        showDraw(records[idx], idx, false, true);
+    emit drawShown();
+}
+
+} // namespace zp

@@ -1,0 +1,40 @@
+#pragma once
+// Shows the draw of the picker date and steps through the history; every choice of a
+// draw ends in drawShown(), on which the window evaluates the tip rows.
+#include "core/drawhistory.h"
+#include "core/mainstate.h"
+#include "core/ui/maincontrols.h"
+#include "draws/navigation.h"
+
+#include <QObject>
+
+namespace zp {
+
+// The one routine that puts a draw into the window's draw labels; the window then shows it.
+void showDrawLabels(MainState& s, const MainControls& c, const DrawRecord& r, bool extraBlank);
+
+class DrawNavigator : public QObject {
+    Q_OBJECT
+public:
+    DrawNavigator(MainState& state, DrawHistory& history, const MainControls& controls);
+
+    DrawDayFilter dayFilter() const;
+
+public slots:
+    void showPickedDraw();
+    void stepBack() { step(-1); }
+    void stepForward() { step(+1); }
+
+signals:
+    void drawShown();
+
+private:
+    void step(int direction);
+    void showDraw(const DrawRecord& r, int index, bool extraBlank, bool stepForm);
+
+    MainState& state_;
+    DrawHistory& history_;
+    const MainControls& c_;
+};
+
+} // namespace zp

@@ -1,0 +1,183 @@
+#include "platform/ui/controls.h"
+
+#include "platform/dates.h"
+
+#include <QApplication>
+#include <QButtonGroup>
+#include <QGridLayout>
+#include <QMouseEvent>
+#include <QRadioButton>
+
+namespace zp {
+
+ClickLabel::ClickLabel(const QString& name, const QString& text, QWidget* parent)
+    : QLabel(text, parent)
+{
+    setObjectName(name);
+    setMouseTracking(true);
+}
+
+void ClickLabel::mouseReleaseEvent(QMouseEvent* e)
+{
+    QLabel::mouseReleaseEvent(e);
+    if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint()))
+        emit clicked();
+}
+
+UpDown::UpDown(const QString& name, const QString& buddyName, int min, int max, int position,
+               QWidget* parent)
+    : QSpinBox(parent)
+{
+    setObjectName(name);
+    lineEdit()->setObjectName(buddyName);
+    setRange(min, max);
+    setValue(position);
+    setAccelerated(true);
+    limitMin_ = min;
+    limitMax_ = max;
+}
+
+// The limits hold for the arrows only; the edit keeps the designed range, so a typed
+// position stays as it is until an arrow is used.
+void UpDown::setLimitMin(int m) { limitMin_ = m; }
+void UpDown::setLimitMax(int m) { limitMax_ = m; }
+
+void UpDown::stepBy(int steps)
+{
+    const int lo = std::min(limitMin_, limitMax_);
+    setValue(std::clamp(value() + steps, lo, limitMax_));
+}
+
+QAbstractSpinBox::StepEnabled UpDown::stepEnabled() const
+{
+    StepEnabled e = StepNone;
+    if (value() < limitMax_)
+        e |= StepUpEnabled;
+    if (value() > std::min(limitMin_, limitMax_))
+        e |= StepDownEnabled;
+    return e;
+}
+
+RadioGroup::RadioGroup(const QString& name, const QString& caption, const QStringList& items,
+                       int columns, QWidget* parent)
+    : QGroupBox(caption, parent), items_(items), columns_(columns)
+{
+    setObjectName(name);
+    new QGridLayout(this);
+    rebuild();
+}
+
+void RadioGroup::rebuild()
+{
+    auto* grid = static_cast<QGridLayout*>(layout());
+    if (group_) {
+        for (auto* b : group_->buttons())
+            delete b;
+        delete group_;
+    }
+    group_ = new QButtonGroup(this);
+    const int rows = (items_.size() + columns_ - 1) / std::max(1, columns_);
+    for (int i = 0; i < items_.size(); ++i) {
+        auto* b = new QRadioButton(items_[i], this);
+        group_->addButton(b, i);
+        grid->addWidget(b, rows ? i % rows : 0, rows ? i / rows : 0);
+        if (i == index_)
+            b->setChecked(true);
+    }
+    connect(group_, &QButtonGroup::idClicked, this, [this](int id) {
+        if (id != index_) {
+            index_ = id;
+            emit clicked();
+        }
+    });
+}
+
+void RadioGroup::setItemIndex(int i)
+{
+    if (i < -1 || i >= items_.size() || i == index_)
+        return;
+    index_ = i;
+    if (i >= 0) {
+        group_->button(i)->setChecked(true);
+    } else if (auto* b = group_->checkedButton()) {
+        group_->setExclusive(false);
+        b->setChecked(false);
+        group_->setExclusive(true);
+    }
+    emit clicked();
+}
+
+void RadioGroup::setItems(const QStringList& items)
+{
+    items_ = items;
+    if (index_ >= items_.size())
+        index_ = -1;
+    rebuild();
+}
+
+DatePicker::DatePicker(const QString& name, QWidget* parent) : QDateEdit(parent)
+{
+    setObjectName(name);
+    setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
+    setCalendarPopup(true);
+    setMinimumDate(dates::pickerMinimum());
+    setMaximumDate(QDate(9999, 12, 31));
+}
+
+double DatePicker::dayCount() const { return dates::fromQDate(date()); }
+
+bool DatePicker::setDayCount(double dayCount)
+{
+    const QDate d = dates::toQDate(dayCount);
+    if (!d.isValid() || d < minimumDate() || d > maximumDate())
+        return false;
+    setDate(d);
+    return true;
+}
+
+QToolButton* makeSpeedButton(const QString& name, const QString& caption, const QString& hint,
+                             QWidget* parent)
+{
+    auto* b = new QToolButton(parent);
+    b->setObjectName(name);
+    b->setText(caption);
+    b->setToolTip(hint);
+    b->setStatusTip(hint);
+    b->setAutoRaise(true);
+    return b;
+}
+
+void setFontColour(QWidget* w, const QColor& c)
+{
+    QPalette p = w->palette();
+    p.setColor(QPalette::WindowText, c);
+    p.setColor(QPalette::Text, c);
+    w->setPalette(p);
+}
+
+void resetFontColour(QWidget* w)
+{
+    QPalette p = w->palette();
+    const QPalette def = QApplication::palette(w);
+    p.setColor(QPalette::WindowText, def.color(QPalette::WindowText));
+    p.setColor(QPalette::Text, def.color(QPalette::Text));
+    w->setPalette(p);
+}
+
+QColor fontColour(const QWidget* w) { return w->palette().color(QPalette::WindowText); }
+
+void setBackgroundColour(QWidget* w, const QColor& c)
+{
+    QPalette p = w->palette();
+    p.setColor(QPalette::Base, c);
+    w->setPalette(p);
+}
+
+void resetBackgroundColour(QWidget* w)
+{
+    QPalette p = w->palette();
+    p.setColor(QPalette::Base, QApplication::palette(w).color(QPalette::Base));
+    w->setPalette(p);
+}
+
+} // namespace zp

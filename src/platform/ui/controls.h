@@ -1,0 +1,92 @@
+#pragma once
+// Small widgets that behave like the controls the program was designed with: labels that
+// click, spinners with a named companion edit, radio groups with an item index, date
+// pickers that ignore dates they cannot show. Setting a value from code fires the same
+// signal as a user change, which the handlers rely on.
+#include <QDateEdit>
+#include <algorithm>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSpinBox>
+#include <QStringList>
+#include <QToolButton>
+
+class QButtonGroup;
+
+namespace zp {
+
+class ClickLabel : public QLabel {
+    Q_OBJECT
+public:
+    explicit ClickLabel(const QString& name, const QString& text = {}, QWidget* parent = nullptr);
+signals:
+    void clicked();
+protected:
+    void mouseReleaseEvent(QMouseEvent* e) override;
+};
+
+class UpDown : public QSpinBox {
+    Q_OBJECT
+public:
+    // The companion edit keeps its own name so code and settings can address it.
+    UpDown(const QString& name, const QString& buddyName, int min, int max, int position,
+           QWidget* parent = nullptr);
+    int position() const { return value(); }
+    void setPosition(int p) { setValue(p); }
+    QLineEdit* buddy() const { return lineEdit(); }
+    // A new limit never moves the position (a spin box would clamp it at once); the next
+    // arrow step lands inside the limits.
+    void setLimitMin(int m);
+    void setLimitMax(int m);
+    int limitMin() const { return limitMin_; }
+    int limitMax() const { return limitMax_; }
+    void stepBy(int steps) override;
+
+protected:
+    StepEnabled stepEnabled() const override;
+
+private:
+    int limitMin_ = 0;
+    int limitMax_ = 0;
+};
+
+class RadioGroup : public QGroupBox {
+    Q_OBJECT
+public:
+    RadioGroup(const QString& name, const QString& caption, const QStringList& items,
+               int columns = 1, QWidget* parent = nullptr);
+    int itemIndex() const { return index_; }
+    void setItemIndex(int i);
+    QStringList items() const { return items_; }
+    void setItems(const QStringList& items);
+signals:
+    // fires on every change of the item index, by the user or by code
+    void clicked();
+private:
+    void rebuild();
+    QStringList items_;
+    int columns_;
+    int index_ = -1;
+    QButtonGroup* group_ = nullptr;
+};
+
+class DatePicker : public QDateEdit {
+    Q_OBJECT
+public:
+    explicit DatePicker(const QString& name, QWidget* parent = nullptr);
+    double dayCount() const;
+    // A date outside the picker's range leaves it unchanged; returns whether it was taken.
+    bool setDayCount(double dayCount);
+};
+
+QToolButton* makeSpeedButton(const QString& name, const QString& caption, const QString& hint,
+                             QWidget* parent = nullptr);
+
+void setFontColour(QWidget* w, const QColor& c);
+void resetFontColour(QWidget* w);        // back to the system window-text colour
+QColor fontColour(const QWidget* w);
+void setBackgroundColour(QWidget* w, const QColor& c);
+void resetBackgroundColour(QWidget* w);  // back to the system window colour
+
+} // namespace zp

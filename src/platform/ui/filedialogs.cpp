@@ -1,0 +1,50 @@
+#include "platform/ui/filedialogs.h"
+
+#include <QApplication>
+#include <QFileDialog>
+
+namespace zp {
+
+namespace {
+
+FileDialogs* g_current = nullptr;
+
+// "Name|*.ext" as Qt writes it: "Name (*.ext)"
+QString qtFilter(const QString& filter)
+{
+    QStringList parts = filter.split(QLatin1Char('|'));
+    QStringList out;
+    for (int i = 0; i + 1 < parts.size(); i += 2)
+        out << QStringLiteral("%1 (%2)").arg(parts[i], parts[i + 1]);
+    return out.join(QStringLiteral(";;"));
+}
+
+QString withExt(QString path, const QString& ext)
+{
+    if (!path.isEmpty() && !ext.isEmpty() && QFileInfo(path).suffix().isEmpty())
+        path += QLatin1Char('.') + ext;
+    return path;
+}
+
+} // namespace
+
+FileDialogs& FileDialogs::current()
+{
+    static QtFileDialogs qt;
+    return g_current ? *g_current : qt;
+}
+
+void FileDialogs::setCurrent(FileDialogs* d) { g_current = d; }
+
+QString QtFileDialogs::saveFileName(const FileDialogRequest& r)
+{
+    return withExt(QFileDialog::getSaveFileName(QApplication::activeWindow(), QString(), r.fileName, qtFilter(r.filter)),
+                   r.defaultExt);
+}
+
+QString QtFileDialogs::openFileName(const FileDialogRequest& r)
+{
+    return QFileDialog::getOpenFileName(QApplication::activeWindow(), QString(), r.fileName, qtFilter(r.filter));
+}
+
+} // namespace zp

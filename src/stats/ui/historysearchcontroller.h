@@ -1,0 +1,32 @@
+#pragma once
+// "Tipps in DB suchen": asks for the threshold and runs the history search, showing each
+// examined draw and the rows' hits as it goes.
+#include "core/drawhistory.h"
+#include "core/mainstate.h"
+#include "core/ui/maincontrols.h"
+
+#include <QObject>
+
+namespace zp {
+
+class DrawNavigator;
+class TipRows;
+
+class HistorySearchController : public QObject {
+    Q_OBJECT
+public:
+    HistorySearchController(MainState& state, DrawHistory& history, const MainControls& controls, TipRows& rows,
+                            const DrawNavigator& navigator);
+
+public slots:
+    void search();
+
+private:
+    MainState& state_;
+    DrawHistory& history_;
+    const MainControls& c_;
+    TipRows& rows_;
+    const DrawNavigator& navigator_;
+};
+
+} // namespace zp

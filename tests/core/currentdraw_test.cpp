@@ -1,0 +1,36 @@
+#include "core/currentdraw.h"
+#include "draws/drawrecord.h"
+#include "fixtures/drawfixtures.h"
+
+#include <gtest/gtest.h>
+
+using zp::DrawRecord;
+
+namespace {
+
+DrawRecord fullRecord()
+{
+    DrawRecord r = fixtures::draw(43831, {5, 12, 19, 23, 40, 59}, 7);  // 01.01.2020
+    r.superzahl = 8;
+    r.spiel77 = {1, 2, 3, 4, 5, 6, 7};
+    r.super6 = {9, 8, 7, 6, 5, 4};
+    r.reserved = {0xAA, 0xBB, 0xCC};
+    return r;
+}
+
+} // namespace
+
+TEST(CurrentDraw, TakesValuesInStoredOrder)
+{
+    DrawRecord r = fullRecord();
+    r.numbers = {40, 5, 59, 12, 23, 19};  // unsorted on purpose
+    zp::CurrentDraw c;
+    c.setFrom(r, 17);
+    EXPECT_EQ(c.date, 43831);
+    const std::array<qint32, 8> expected{40, 5, 59, 12, 23, 19, 7, 8};
+    for (int i = 1; i <= 8; ++i)
+        EXPECT_EQ(c.values[i], expected[i - 1]) << "value " << i;
+    EXPECT_EQ(c.index, 17);
+    EXPECT_EQ(c.spiel77Digits, "1234567");
+    EXPECT_EQ(c.super6Digits, "987654");
+}

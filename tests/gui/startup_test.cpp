@@ -1,0 +1,312 @@
+#include "program.h"
+
+#include "draws/drawsfile.h"
+#include "platform/dates.h"
+#include "print/ui/slippositionform.h"
+#include "print/ui/printsettingsdialog.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QFile>
+#include <QToolButton>
+#include <gtest/gtest.h>
+
+using zp::RegistryKey;
+
+namespace {
+
+double today() { return zp::dates::today(); }
+
+TEST(Startup, FirstStartUsesDefaultsCreatesDrawsFileAndStoresEveryValue)
+{
+    Program p;
+    zp::TForm1& f = p.start();
+    const zp::MainState& s = f.state();
+    EXPECT_EQ(s.tippTop, 39);
+    EXPECT_EQ(s.tippLeft, 47);
+    EXPECT_EQ(s.land, 1);
+    EXPECT_EQ(s.sprache, 0);
+    EXPECT_TRUE(zpt::ctl<QAction>(&f, "Deutsch1")->isChecked());
+    EXPECT_EQ(zpt::ctl<QLabel>(&f, "Losnummer")->text(), "Scheinnummer?");
+    EXPECT_EQ(f.controls().analysisStartPicker->date(), QDate(2015, 10, 7));
+    EXPECT_EQ(zpt::ctl<QLineEdit>(&f, "ProxyPortEdit")->text(), "80");
+    EXPECT_EQ(s.maxRuns, 50000);
+    EXPECT_TRUE(s.tipsValid);
+    EXPECT_TRUE(zpt::checkBox(&f, 3)->isChecked());
+    EXPECT_FALSE(zpt::checkBox(&f, 1)->isChecked());
+    EXPECT_EQ(zpt::upDown(&f, 2)->position(), 250);
+    ASSERT_EQ(p.dialogs.messages, QStringList{"Lesen Sie zuerst die Daten der Ziehungen ein"});
+    EXPECT_TRUE(QFile::exists(p.home.path("ZahlenUK.dat")));
+    EXPECT_EQ(QFile(p.home.path("ZahlenUK.dat")).size(), 0);
+    EXPECT_TRUE(QFile::exists(p.settings().fileName()));  // the key is created at start
+
+    p.stop();
+    const RegistryKey key = p.settings();
+    QStringList expected = {"NeuerSchein", "Spiel77Ja", "Super6Ja", "GlueckJa", "Land", "height", "width",
+                            "TippTop", "TippLeft", "RadioGroup1", "RadioGroup2", "Sprache", "Losnummer",
+                            "RadioF8", "DruckSchrift", "DruckFontColor", "DruckFontSize", "DruckFontName",
+                            "DruckPapier", "TippAbgabe", "ZWEIPREIS", "EINPREIS", "Browser", "URLEdit",
+                            "ProxyHostEdit", "ProxyPortEdit", "DateTimePicker2", "DrawServerURL"};
+    for (int n = 1; n <= 35; ++n)
+        if (n != 21)
+            expected << QStringLiteral("Chekcbox%1").arg(n);
+    for (int n = 1; n <= 21; ++n)
+        expected << QStringLiteral("UpDown%1").arg(n);
+    for (int n = 1; n <= 23; ++n)
+        expected << QStringLiteral("Edit%1F8").arg(n);
+    for (int n = 1; n <= 79; ++n)
+        if (!(n >= 37 && n <= 42) && n != 55)
+            expected << QStringLiteral("Edit%1").arg(n);
+    for (const QString& name : expected)
+        EXPECT_TRUE(key.valueExists(name)) << name.toStdString();
+    EXPECT_EQ(key.valueNames().size(), expected.size());
+    EXPECT_EQ(key.readInteger("TippTop"), 39);
+    EXPECT_EQ(key.readString("ZWEIPREIS"), "0,50");
+    EXPECT_EQ(key.readString("EINPREIS"), "1,00");
+    EXPECT_EQ(key.readDate("DateTimePicker2"), zp::dates::fromQDate(QDate(2015, 10, 7)));
+    EXPECT_EQ(key.readBinary("DruckSchrift"), QByteArray(1, char(1)));  // bold
+}
+
+TEST(Startup, EveryValueSurvivesARestart)
+{
+    Program p;
+    {
+        zp::TForm1& f = p.start();
+        zpt::checkBox(&f, 1)->setChecked(true);
+        zpt::checkBox(&f, 35)->setChecked(false);
+        zpt::checkBox(&f, 21)->setChecked(true);
+        zpt::upDown(&f, 7)->setPosition(120);
+        zpt::upDown(&f, 21)->setPosition(333);
+        p.field(0, 0)->setText("5");
+        p.field(11, 5)->setText("59");
+        f.state().losnummer = "1234567";
+        f.state().neuerSchein = 13;
+        f.state().spiel77Ja = 1;
+        zpt::ctl<QLineEdit>(&f, "Edit81")->setText("0,75");
+        zpt::ctl<QLineEdit>(&f, "ProxyHostEdit")->setText("proxy.local");
+        zpt::ctl<QLineEdit>(&f, "ProxyPortEdit")->setText("3128");
+        zpt::ctl<zp::RadioGroup>(&f, "RadioGroup2")->setItemIndex(1);
+        f.controls().analysisStartPicker->setDate(QDate(2001, 2, 3));
+        zp::forms().form8->edit(14)->setText("eigen.jpg");
+        zp::forms().form8->radioGroup1()->setItemIndex(1);
+        zp::TForm5* f5 = zp::forms().form5;
+        QFont font(QStringLiteral("Liberation Serif"));
+        font.setPointSize(11);
+        font.setItalic(true);
+        f5->speedButton1()->setFont(font);
+        f5->printFontColour = QColor(10, 20, 30);
+        f5->comboBox1()->setCurrentIndex(2);
+        f.applyLanguage(3);
+        p.stop();
+    }
+    zp::TForm1& f = p.start();
+    EXPECT_TRUE(zpt::checkBox(&f, 1)->isChecked());
+    EXPECT_FALSE(zpt::checkBox(&f, 35)->isChecked());
+    EXPECT_TRUE(zpt::checkBox(&f, 21)->isChecked());
+    EXPECT_EQ(f.state().maxRuns, 120000);
+    EXPECT_EQ(zpt::upDown(&f, 21)->position(), 333);
+    EXPECT_EQ(zpt::ctl<QLineEdit>(&f, "Edit95")->text(), "333");
+    EXPECT_EQ(p.field(0, 0)->text(), "5");
+    EXPECT_EQ(p.field(11, 5)->text(), "59");
+    EXPECT_EQ(f.state().losnummer, "1234567");
+    EXPECT_EQ(zpt::ctl<QLabel>(&f, "Losnummer")->text(), "Schein Nr : 1234567");
+    EXPECT_EQ(f.state().neuerSchein, 13);
+    EXPECT_EQ(f.state().spiel77Ja, 1);
+    EXPECT_EQ(f.state().sprache, 3);
+    EXPECT_TRUE(zpt::ctl<QAction>(&f, "Spanisch1")->isChecked());
+    EXPECT_EQ(zpt::ctl<QLineEdit>(&f, "Edit81")->text(), "0,75");
+    EXPECT_EQ(zpt::ctl<QLineEdit>(&f, "ProxyHostEdit")->text(), "proxy.local");
+    EXPECT_EQ(zpt::ctl<QLineEdit>(&f, "ProxyPortEdit")->text(), "3128");
+    EXPECT_EQ(zpt::ctl<zp::RadioGroup>(&f, "RadioGroup2")->itemIndex(), 1);
+    EXPECT_EQ(f.controls().analysisStartPicker->date(), QDate(2001, 2, 3));
+    EXPECT_EQ(zp::forms().form8->edit(14)->text(), "eigen.jpg");
+    EXPECT_EQ(zp::forms().form8->radioGroup1()->itemIndex(), 1);
+    const zp::TForm5* f5 = zp::forms().form5;
+    EXPECT_EQ(f5->speedButton1()->font().family(), "Liberation Serif");
+    EXPECT_EQ(f5->speedButton1()->font().pointSize(), 11);
+    EXPECT_TRUE(f5->speedButton1()->font().italic());
+    EXPECT_FALSE(f5->speedButton1()->font().bold());
+    EXPECT_EQ(f5->printFontColour, QColor(10, 20, 30));
+    EXPECT_EQ(f5->comboBox1()->currentIndex(), 2);
+}
+
+TEST(Startup, BothDayBoxesStoredOffComeBackOn)
+{
+    Program p;
+    p.editSettings([](RegistryKey& k) {
+        k.writeBool("Chekcbox16", false);
+        k.writeBool("Chekcbox17", false);
+    });
+    zp::TForm1& f = p.start();
+    EXPECT_TRUE(zpt::checkBox(&f, 16)->isChecked());
+    EXPECT_TRUE(zpt::checkBox(&f, 17)->isChecked());
+}
+
+TEST(Startup, TypeErrorInsideAGroupEndsOnlyThatGroup)
+{
+    Program p;
+    p.editSettings([](RegistryKey& k) {
+        k.writeBool("Chekcbox1", true);
+        k.writeString("Chekcbox5", "ja");     // wrong type
+        k.writeBool("Chekcbox9", false);      // after the failure: not read
+        k.writeInteger("TippTop", 80);
+        k.writeString("Edit1", "17");         // group 2 still runs
+        k.writeString("ZWEIPREIS", "0,60");
+    });
+    zp::TForm1& f = p.start();
+    EXPECT_TRUE(zpt::checkBox(&f, 1)->isChecked());
+    EXPECT_TRUE(zpt::checkBox(&f, 9)->isChecked());
+    EXPECT_EQ(f.state().tippTop, 0);
+    EXPECT_EQ(f.state().tippLeft, 0);
+    EXPECT_EQ(f.state().land, 0);
+    EXPECT_EQ(p.field(0, 0)->text(), "17");
+    EXPECT_EQ(zpt::ctl<QLineEdit>(&f, "Edit81")->text(), "0,60");
+    EXPECT_TRUE(f.startupDone());
+    EXPECT_TRUE(p.dialogs.errors.isEmpty());
+}
+
+TEST(Startup, TypeErrorOutsideTheGroupsEndsTheStartupWithAMessage)
+{
+    Program p;
+    p.editSettings([](RegistryKey& k) { k.writeString("RadioGroup1", "zwei"); });
+    zp::TForm1& f = p.start();
+    ASSERT_EQ(p.dialogs.errors.size(), 1);
+    EXPECT_TRUE(p.dialogs.errors[0].contains("RadioGroup1"));
+    EXPECT_FALSE(f.startupDone());
+    // the draw display never ran
+    EXPECT_TRUE(p.dialogs.messages.isEmpty());
+    EXPECT_FALSE(QFile::exists(p.home.path("ZahlenUK.dat")));
+}
+
+TEST(Startup, ChartStartDateRules)
+{
+    struct Case {
+        QByteArray stored;  // empty: write as a proper date
+        double daysAgo;
+        QDate expected;
+    };
+    const QDate minimum(1994, 11, 19);
+    const QDate exactlySeven = QDate::currentDate().addDays(-7);
+    const Case cases[] = {
+        {{}, 3, minimum},                               // within the last week
+        {{}, -10, minimum},                             // in the future
+        {{}, 7, exactlySeven},                          // exactly seven days ago stays
+        {QByteArray(4, '\0'), 0, minimum},              // wrong size is a read failure
+        {{}, today() - zp::dates::fromQDate(QDate(1990, 1, 1)), minimum},  // the picker cannot show it
+    };
+    for (const Case& c : cases) {
+        Program p;
+        p.editSettings([&](RegistryKey& k) {
+            if (c.stored.isEmpty())
+                k.writeDate("DateTimePicker2", today() - c.daysAgo);
+            else
+                k.writeBinary("DateTimePicker2", c.stored);
+        });
+        zp::TForm1& f = p.start();
+        EXPECT_EQ(f.controls().analysisStartPicker->date(), c.expected) << c.daysAgo;
+        EXPECT_EQ(f.state().analysisStart, zp::dates::fromQDate(c.expected));
+    }
+}
+
+TEST(Startup, StoredTipTextsAreNormalised)
+{
+    Program p;
+    p.editSettings([](RegistryKey& k) {
+        k.writeString("Edit1", "60");
+        k.writeString("Edit2", "x");
+        k.writeString("Edit3", "07");
+        k.writeString("Edit79", "59");
+        k.writeString("Edit7", "0007");
+        k.writeString("Edit8", " 12 ");
+    });
+    p.start();
+    EXPECT_EQ(p.field(0, 0)->text(), "");
+    EXPECT_EQ(p.field(0, 1)->text(), "");
+    EXPECT_EQ(p.field(0, 2)->text(), "7");
+    EXPECT_EQ(p.field(11, 5)->text(), "59");
+    EXPECT_EQ(p.field(1, 0)->text(), "7");
+    EXPECT_EQ(p.field(1, 1)->text(), "");
+}
+
+TEST(Startup, UnknownLanguageKeepsGermanAndBrowserTextUnchecks)
+{
+    Program p;
+    p.editSettings([](RegistryKey& k) {
+        k.writeInteger("Sprache", 9);
+        k.writeString("Browser", "ja");
+    });
+    zp::TForm1& f = p.start();
+    EXPECT_EQ(f.state().sprache, 9);
+    EXPECT_FALSE(zpt::ctl<QAction>(&f, "Deutsch1")->isChecked());
+    EXPECT_FALSE(zpt::checkBox(&f, 21)->isChecked());
+    EXPECT_EQ(f.state().messages.at(12), "Schein Nr ");
+}
+
+TEST(Startup, DamagedSettingsFileIsKeptAsideAndReported)
+{
+    Program p;
+    const RegistryKey key = p.settings();
+    QDir().mkpath(QFileInfo(key.fileName()).path());
+    QFile file(key.fileName());
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("Windows Registry Editor Version 5.00\r\n\r\n[HKEY_CURRENT_USER\\SOFTWARE\\Quenzel\\Pilot59]\r\n"
+               "\"UpDown7\"=dword:00000064\r\nthis is not a value\r\n\"Edit1\"=\"12\"\r\n");
+    file.close();
+    zp::TForm1& f = p.start();
+    EXPECT_EQ(zpt::upDown(&f, 7)->position(), 100);
+    EXPECT_EQ(p.field(0, 0)->text(), "12");
+    ASSERT_GE(p.dialogs.messages.size(), 1);
+    EXPECT_TRUE(QFile::exists(key.fileName() + ".defekt"));
+    p.stop();
+    EXPECT_TRUE(QFile(key.fileName() + ".defekt").open(QIODevice::ReadOnly));
+}
+
+TEST(Startup, LegacyDrawsFileIsConvertedOnce)
+{
+    Program p;
+    zp::DrawRecord r;
+    r.date = zp::dates::fromQDate(QDate(2020, 1, 4));
+    r.numbers = {3, 14, 15, 26, 35, 58};
+    r.bonus = 9;
+    r.superzahl = 4;
+    p.home.writeFile("Zahlen.dat", r.toBytes().left(16));
+    zp::TForm1& f = p.start();
+    EXPECT_EQ(p.home.readFile("ZahlenUK.dat"), r.toBytes());
+    EXPECT_EQ(f.state().currentDraw.values[8], 4);
+    EXPECT_EQ(f.state().currentDraw.spiel77Digits, "0000000");
+    EXPECT_TRUE(p.dialogs.messages.isEmpty());
+}
+
+} // namespace
+
+namespace {
+
+TEST(Startup, ProgramFolderThatCannotBeWrittenGivesAMessageNotACrash)
+{
+    Program p;
+    zp::setProgramFolderOverride(p.home.programFolder() + "missing/");
+    zp::TForm1& f = p.start();
+    EXPECT_EQ(p.dialogs.messages, QStringList{"Lesen Sie zuerst die Daten der Ziehungen ein"});
+    // the draw display cannot create the file, and the start-up chart cannot read it
+    ASSERT_EQ(p.dialogs.errors.size(), 2);
+    for (const QString& e : p.dialogs.errors)
+        EXPECT_TRUE(e.contains("ZahlenUK.dat")) << e.toStdString();
+    EXPECT_TRUE(f.startupDone());
+}
+
+TEST(Startup, TrailingBytesOfTheDrawsFileAreIgnored)
+{
+    Program p;
+    zp::DrawRecord r;
+    r.date = zp::dates::fromQDate(QDate(2021, 3, 6));
+    r.numbers = {1, 2, 3, 4, 5, 6};
+    r.bonus = 7;
+    p.home.writeFile("ZahlenUK.dat", r.toBytes() + QByteArray(17, '\x55'));
+    zp::TForm1& f = p.start();
+    EXPECT_EQ(f.state().currentDraw.date, r.date);
+    EXPECT_EQ(f.state().currentDraw.index, 0);
+    EXPECT_TRUE(p.dialogs.errors.isEmpty());
+}
+
+} // namespace
