@@ -39,6 +39,14 @@ void DrawNavigator::SpeedButton5Click()
 {
     MainState& s = form_.state();
     const DrawsFile file = drawsFile();
+    // An empty file made here would stop the next start from converting "Zahlen.dat" again.
+    try {
+        file.convertPendingLegacy();
+    } catch (const DrawsFileError& e) {
+        Dialogs::current().showError(QString::fromUtf8(e.what())
+                                     + QStringLiteral(" Die Umwandlung wird beim nächsten Start wiederholt."));
+        return;
+    }
     if (!file.exists()) {
         Dialogs::current().showMessage(QStringLiteral("Lesen Sie zuerst die Daten der Ziehungen ein"));
         try {

@@ -85,7 +85,8 @@ std::optional<DrawUpdate::Failure> DrawUpdate::run()
     DatePicker* picker = form_.picker1();
     const QAbstractButton* stop = form_.ctl<QAbstractButton>("SpeedButton8");
     try {
-        if (!file.exists())
+        // the older history is converted rather than replaced by an empty file
+        if (!file.exists() && !file.convertPendingLegacy())
             file.createEmpty();
         const QList<DrawRecord> stored = file.readAll();
         std::array<quint8, 3> reserved{};
