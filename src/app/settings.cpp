@@ -367,8 +367,10 @@ void SettingsBinding::save()
             continue;
         write(key, e);
     }
-    // A settings file that cannot be written is not worth stopping the shutdown for.
-    key.save();
+    // The shutdown goes on; the old file stays whole and the user learns why.
+    QString error;
+    if (!key.save(&error))
+        Dialogs::current().showError(error);
 }
 
 void TForm1::loadSettings() { settings_->load(); }

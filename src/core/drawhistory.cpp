@@ -45,6 +45,14 @@ void DrawHistory::written()
     emit changed();
 }
 
+bool DrawHistory::convertPendingLegacy()
+{
+    const bool converted = file_.convertPendingLegacy();
+    if (converted)
+        written();
+    return converted;
+}
+
 void DrawHistory::createEmpty()
 {
     file_.createEmpty();

@@ -22,6 +22,9 @@ public:
     // read. Throws DrawsFileError when the file is missing or cannot be read.
     const QList<DrawRecord>& records();
 
+    // Converts "Zahlen.dat" when it lies beside a missing draws file; throws
+    // DrawsFileError when the conversion fails (nothing is left behind then).
+    bool convertPendingLegacy();
     void createEmpty();
     void append(const DrawRecord& r);
     void putInOrder(const DrawRecord& r);

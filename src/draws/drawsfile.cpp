@@ -1,12 +1,15 @@
 #include "draws/drawsfile.h"
 
 #include "platform/dates.h"
+#include "platform/savefile.h"
 
 #include <QDate>
 #include <QFile>
 #include <QFileInfo>
 
-#include <cstdio>
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <utility>
 
@@ -24,11 +27,6 @@ QString readText(const QString& path)
 {
     return QStringLiteral("Die Datei %1 konnte nicht gelesen werden.").arg(path);
 }
-QString writeText(const QString& path)
-{
-    return QStringLiteral("Die Datei %1 konnte nicht geschrieben werden.").arg(path);
-}
-
 void openForReading(QFile& f)
 {
     if (!QFileInfo::exists(f.fileName()))
@@ -46,29 +44,25 @@ QByteArray encodeAll(const QList<DrawRecord>& records)
     return bytes;
 }
 
-// Writes the temp file completely, then moves it over finalPath in one rename, so a
-// failure at any step leaves finalPath as it was. Returns an error text, empty on success.
-QString replaceAtomically(const QString& tempPath, const QString& finalPath, const QByteArray& bytes)
+// Writes bytes at offset, going on after short writes. Returns 0 or the error number.
+int writeAt(int fd, const QByteArray& bytes, qint64 offset)
 {
-    {
-        QFile temp(tempPath);
-        bool ok = temp.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered);
-        if (ok) {
-            ok = temp.write(bytes) == bytes.size() && temp.flush() && ::fsync(temp.handle()) == 0;
-            temp.close();
-            ok = ok && temp.error() == QFileDevice::NoError;
+    const char* data = bytes.constData();
+    qint64 left = bytes.size();
+    while (left > 0) {
+        const ssize_t n = ::pwrite(fd, data, size_t(left), off_t(offset));
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            return errno;
         }
-        if (!ok) {
-            QFile::remove(tempPath);
-            return writeText(tempPath);
-        }
+        if (n == 0)
+            return EIO;
+        data += n;
+        left -= n;
+        offset += n;
     }
-    // POSIX rename replaces the target atomically; QFile::rename refuses an existing one.
-    if (::rename(QFile::encodeName(tempPath).constData(), QFile::encodeName(finalPath).constData()) != 0) {
-        QFile::remove(tempPath);
-        return QStringLiteral("Die Datei %1 konnte nicht durch %2 ersetzt werden.").arg(finalPath, tempPath);
-    }
-    return {};
+    return 0;
 }
 
 } // namespace
@@ -115,27 +109,48 @@ DrawRecord DrawsFile::readAt(int index) const
 
 void DrawsFile::createEmpty() const
 {
-    QFile f(path());
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        fail(writeText(path()));
+    // an existing file is only emptied once its replacement is safely in place
+    QString error;
+    if (!writeFileAtomically(path(), {}, &error))
+        fail(error);
 }
 
 void DrawsFile::append(const DrawRecord& r) const { append(QList<DrawRecord>{r}); }
 
 void DrawsFile::append(const QList<DrawRecord>& rs) const
 {
-    // Unbuffered, so a failed write shows at once and nothing is left in a buffer for close().
-    QFile f(path());
-    if (!f.open(QIODevice::ReadWrite | QIODevice::Unbuffered))
-        fail(writeText(path()));
-    const qint64 whole = f.size() / DrawRecord::Size * DrawRecord::Size;
+    // An append cannot go through a temp file without copying the whole history each time;
+    // instead the file is cut back to its last whole record whenever a step fails, so the
+    // records already there are never touched.
+    const QByteArray name = QFile::encodeName(path());
+    bool created = false;
+    int fd = ::open(name.constData(), O_RDWR | O_CLOEXEC);
+    if (fd < 0 && errno == ENOENT) {
+        fd = ::open(name.constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        created = fd >= 0;
+    }
+    if (fd < 0)
+        fail(writeErrorText(path(), errno));
+    struct stat st {};
+    int err = ::fstat(fd, &st) == 0 ? 0 : errno;
+    const qint64 whole = err == 0 ? st.st_size / DrawRecord::Size * DrawRecord::Size : 0;
     const QByteArray bytes = encodeAll(rs);
-    const bool ok = (f.pos() == whole || f.seek(whole)) && f.write(bytes) == bytes.size()
-                    && f.resize(whole + bytes.size());
-    if (!ok) {
-        // never leave a partial record behind
-        f.resize(whole);
-        fail(writeText(path()));
+    if (err == 0)
+        err = writeAt(fd, bytes, whole);
+    // bytes after the last whole record that the new ones did not cover would pose as a record
+    if (err == 0 && st.st_size > whole + bytes.size() && ::ftruncate(fd, off_t(whole + bytes.size())) != 0)
+        err = errno;
+    if (err == 0 && ::fsync(fd) != 0)
+        err = errno;
+    if (err != 0 && S_ISREG(st.st_mode) && ::ftruncate(fd, off_t(whole)) == 0)
+        ::fsync(fd);
+    if (::close(fd) != 0 && err == 0)
+        err = errno;
+    if (err != 0) {
+        // a file made only for these records must not stay behind as an empty history
+        if (created)
+            ::unlink(name.constData());
+        fail(writeErrorText(path(), err));
     }
 }
 
@@ -159,34 +174,41 @@ void DrawsFile::putInOrder(const DrawRecord& r) const
     // a record later than all others would otherwise be lost
     if (pending)
         ordered.append(r);
-    rewrite(name_ + QLatin1Char('~'), ordered);
+    rewrite(ordered);
 }
 
 void DrawsFile::removeOfDate(double date) const
 {
     QList<DrawRecord> records = readAll();
     records.removeIf([date](const DrawRecord& x) { return x.date == date; });
-    rewrite(QString::fromLatin1(RemoveTempName), records);
+    rewrite(records);
 }
 
-void DrawsFile::rewrite(const QString& tempName, const QList<DrawRecord>& records) const
+void DrawsFile::rewrite(const QList<DrawRecord>& records) const
 {
-    const QString error = replaceAtomically(folder_ + tempName, path(), encodeAll(records));
-    if (!error.isEmpty())
+    QString error;
+    if (!writeFileAtomically(path(), encodeAll(records), &error))
         fail(error);
 }
 
-bool DrawsFile::migrateLegacy(const QString& folder)
+bool DrawsFile::migrateLegacy(const QString& folder, QString* error)
 {
+    auto failed = [error](const QString& text) {
+        if (error)
+            *error = text;
+        return false;
+    };
     const QString target = folder + QString::fromLatin1(DefaultName);
     if (QFileInfo::exists(target))
-        return false;
+        return failed(QStringLiteral("Die Datei %1 ist schon vorhanden.").arg(target));
     QFile source(folder + QString::fromLatin1(LegacyName));
+    if (!source.exists())
+        return failed(missingText(source.fileName()));
     if (!source.open(QIODevice::ReadOnly))
-        return false;
+        return failed(readText(source.fileName()));
     const QByteArray legacy = source.readAll();
     if (source.error() != QFileDevice::NoError)
-        return false;
+        return failed(readText(source.fileName()));
 
     QByteArray converted;
     const qsizetype n = legacy.size() / DrawRecord::LegacySize;
@@ -194,8 +216,24 @@ bool DrawsFile::migrateLegacy(const QString& folder)
     for (qsizetype k = 0; k < n; ++k)
         converted += DrawRecord::fromLegacyBytes(legacy.constData() + k * DrawRecord::LegacySize).toBytes();
 
-    // converting into a temp file keeps a half-written result from blocking later runs
-    return replaceAtomically(target + QLatin1Char('~'), target, converted).isEmpty();
+    // The draws file appears only complete: a conversion that fails leaves none behind, so
+    // the next start finds it missing and converts again.
+    QString writeError;
+    if (!writeFileAtomically(target, converted, &writeError))
+        return failed(writeError);
+    return true;
+}
+
+bool DrawsFile::convertPendingLegacy() const
+{
+    if (exists() || name_ != QLatin1String(DefaultName)
+        || !QFileInfo::exists(folder_ + QString::fromLatin1(LegacyName)))
+        return false;
+    QString error;
+    if (!migrateLegacy(folder_, &error))
+        fail(QStringLiteral("Die ältere Ziehungsdatei %1 konnte nicht umgewandelt werden. %2")
+                 .arg(folder_ + QString::fromLatin1(LegacyName), error));
+    return true;
 }
 
 double DrawsFile::wednesdayCutoff() { return dates::fromQDate(QDate(1986, 6, 4)); }

@@ -19,7 +19,6 @@ class DrawsFile {
 public:
     static constexpr const char* DefaultName = "ZahlenUK.dat";
     static constexpr const char* LegacyName = "Zahlen.dat";
-    static constexpr const char* RemoveTempName = "Zahlen.da~";
 
     // folder with trailing '/'
     explicit DrawsFile(QString folder, QString name = DefaultName);
@@ -33,9 +32,11 @@ public:
     int count() const;                       // throws like readAll
     DrawRecord readAt(int index) const;      // throws on a missing file or a bad index
 
-    // CreateEmptyDrawsFile: creates or empties the file.
+    // CreateEmptyDrawsFile: creates or empties the file (atomically: a failure keeps it).
     void createEmpty() const;
-    // AppendDraw: writes after the last whole record (over trailing bytes).
+    // AppendDraw: writes after the last whole record (over trailing bytes) and syncs. A step
+    // that fails cuts the file back to the records it had, removes a file it had to create,
+    // and throws.
     void append(const DrawRecord& r) const;
     void append(const QList<DrawRecord>& rs) const;
     // PutDrawInOrder: rewrites the file so that r stands in date order and replaces the
@@ -45,16 +46,23 @@ public:
     void removeOfDate(double date) const;
 
     // MigrateLegacyDraws: converts "Zahlen.dat" (16-byte records) into "ZahlenUK.dat".
-    // Reports nothing; returns false when nothing could be converted.
-    static bool migrateLegacy(const QString& folder);
+    // Returns false when nothing could be converted, with a German reason in *error; the
+    // draws file then does not exist, so a later call converts again.
+    static bool migrateLegacy(const QString& folder, QString* error = nullptr);
+
+    // Called where a missing draws file would be created empty: while "Zahlen.dat" lies
+    // beside a missing "ZahlenUK.dat", converts it instead, so an empty file never takes
+    // the place of a conversion that failed. Returns true when it converted, false when
+    // there was nothing to convert; throws DrawsFileError when the conversion failed.
+    bool convertPendingLegacy() const;
 
     // 04.06.1986 as day count: Wednesday draws before it are dropped by putInOrder.
     static double wednesdayCutoff();
 
 private:
-    // Writes all records to the temporary file and replaces the draws file atomically;
-    // on any failure the draws file stays as it was.
-    void rewrite(const QString& tempName, const QList<DrawRecord>& records) const;
+    // Replaces the draws file with the records in one atomic step; on any failure the draws
+    // file stays as it was.
+    void rewrite(const QList<DrawRecord>& records) const;
 
     QString folder_;
     QString name_;

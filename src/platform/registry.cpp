@@ -1,12 +1,12 @@
 #include "platform/registry.h"
 
+#include "platform/savefile.h"
 #include "platform/textfile.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
-#include <QSaveFile>
 #include <QStringDecoder>
 #include <QtEndian>
 #include <bit>
@@ -194,11 +194,11 @@ bool RegistryKey::open()
     if (parse(data))
         return true;
 
+    // The copy goes through the same safe write: a message saying it was kept is only
+    // given when every byte of it is on disk.
     const QString copyName = file_ + QStringLiteral(".defekt");
-    QSaveFile copy(copyName);
-    const bool copied = copy.open(QIODevice::WriteOnly) && copy.write(data) == data.size()
-        && copy.commit();
-    if (copied) {
+    QString copyError;
+    if (writeFileAtomically(copyName, data, &copyError)) {
         warning_ = QStringLiteral("Die Einstellungsdatei „%1“ war beschädigt. Alle lesbaren Werte "
                                   "wurden übernommen; eine Kopie der beschädigten Datei wurde "
                                   "unter „%2“ aufbewahrt.")
@@ -206,8 +206,8 @@ bool RegistryKey::open()
     } else {
         warning_ = QStringLiteral("Die Einstellungsdatei „%1“ war beschädigt. Alle lesbaren Werte "
                                   "wurden übernommen; eine Kopie der beschädigten Datei konnte "
-                                  "unter „%2“ nicht angelegt werden.")
-                       .arg(QDir::toNativeSeparators(file_), QDir::toNativeSeparators(copyName));
+                                  "nicht angelegt werden. %2")
+                       .arg(QDir::toNativeSeparators(file_), copyError);
     }
     return true;
 }
@@ -344,18 +344,17 @@ void RegistryKey::deleteValue(const QString& name)
     }
 }
 
-bool RegistryKey::save() const
+bool RegistryKey::save(QString* error) const
 {
     const QFileInfo info(file_);
-    if (!QDir().mkpath(info.absolutePath()))
+    if (!QDir().mkpath(info.absolutePath())) {
+        if (error)
+            *error = QStringLiteral("Die Datei „%1“ konnte nicht geschrieben werden: Der Ordner „%2“ "
+                                    "konnte nicht angelegt werden.")
+                         .arg(QDir::toNativeSeparators(file_), QDir::toNativeSeparators(info.absolutePath()));
         return false;
-    QSaveFile f(file_);
-    if (!f.open(QIODevice::WriteOnly))
-        return false;
-    const QByteArray data = serialize();
-    if (f.write(data) != data.size())
-        return false;
-    return f.commit();
+    }
+    return writeFileAtomically(file_, serialize(), error);
 }
 
 QByteArray RegistryKey::serialize() const

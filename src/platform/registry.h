@@ -63,8 +63,9 @@ public:
     void writeDate(const QString& name, double dayCount);
     void deleteValue(const QString& name);
 
-    // Writes the whole key atomically; false when the file cannot be written.
-    bool save() const;
+    // Writes the whole key atomically; false when the file cannot be written, which leaves
+    // the file as it was and puts a German message naming it into *error.
+    bool save(QString* error = nullptr) const;
 
     // Text form as written by save(); parse() accepts it, and regedit exports
     // (UTF-16 with byte-order mark, hex values continued with "\" over several lines).

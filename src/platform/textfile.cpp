@@ -1,7 +1,8 @@
 #include "platform/textfile.h"
 
+#include "platform/savefile.h"
+
 #include <QFile>
-#include <QSaveFile>
 #include <QStringDecoder>
 
 namespace zp::text {
@@ -75,18 +76,13 @@ bool readLines(const QString& path, QStringList* lines)
     return true;
 }
 
-bool writeLines(const QString& path, const QStringList& lines, bool crlf)
+bool writeLines(const QString& path, const QStringList& lines, bool crlf, QString* error)
 {
-    QSaveFile f(path);
-    if (!f.open(QIODevice::WriteOnly))
-        return false;
     const QByteArray eol = crlf ? QByteArrayLiteral("\r\n") : QByteArrayLiteral("\n");
     QByteArray data;
     for (const QString& line : lines)
         data += line.toUtf8() + eol;
-    if (f.write(data) != data.size())
-        return false;
-    return f.commit();
+    return writeFileAtomically(path, data, error);
 }
 
 } // namespace zp::text

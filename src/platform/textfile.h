@@ -12,7 +12,8 @@ QString decode(const QByteArray& bytes);
 QStringList splitLines(const QString& text);
 // false when the file cannot be opened
 bool readLines(const QString& path, QStringList* lines);
-// Each line followed by CR LF (or LF with crlf false); written atomically.
-bool writeLines(const QString& path, const QStringList& lines, bool crlf = true);
+// Each line followed by CR LF (or LF with crlf false); written atomically. On failure the
+// file stays as it was and *error holds a German message naming it.
+bool writeLines(const QString& path, const QStringList& lines, bool crlf = true, QString* error = nullptr);
 
 } // namespace zp::text

@@ -1,5 +1,6 @@
 #include "draws/drawsfile.h"
 #include "fixtures/drawfixtures.h"
+#include "smalldisk.h"
 #include "testsupport.h"
 
 #include <QDir>
@@ -139,26 +140,60 @@ TEST_F(DrawsFileTest, RemoveOfAbsentDateKeepsRecordsAndDropsTrailingBytes)
     EXPECT_EQ(stored(), bytesOf(records));
 }
 
-TEST_F(DrawsFileTest, FailedRewriteLeavesTheDrawsFileUntouched)
+// 128 records fill exactly one page of the small disk, so one more byte needs a new page.
+static QList<DrawRecord> pageOfDraws()
+{
+    QList<DrawRecord> records;
+    for (int k = 0; k < SmallDisk::PageSize / DrawRecord::Size; ++k)
+        records << draw(day(2000, 1, 1) + 7 * k);
+    return records;
+}
+
+TEST(DrawsFileFullDisk, FailedWritesLeaveTheDrawsFileUntouched)
 {
     struct Case {
-        const char* tempName;
-        std::function<void(const DrawsFile&)> rewrite;
+        const char* what;
+        std::function<void(const DrawsFile&)> write;
     };
     const Case cases[] = {
-        {"ZahlenUK.dat~", [](const DrawsFile& f) { f.putInOrder(draw(day(2020, 1, 4))); }},
-        {"Zahlen.da~", [](const DrawsFile& f) { f.removeOfDate(day(2020, 1, 1)); }},
+        {"put in order", [](const DrawsFile& f) { f.putInOrder(draw(day(2000, 1, 4))); }},
+        {"remove of date", [](const DrawsFile& f) { f.removeOfDate(day(2000, 1, 1)); }},
+        {"append", [](const DrawsFile& f) { f.append(draw(day(2030, 1, 1))); }},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.tempName);
-        TestHome home;
-        const QByteArray original = bytesOf(drawsOn({day(2020, 1, 1), day(2020, 1, 8)})) + Junk;
-        home.writeFile("ZahlenUK.dat", original);
-        // a directory in the temp file's place cannot be opened for writing
-        ASSERT_TRUE(QDir().mkpath(home.path(c.tempName)));
-        EXPECT_THROW(c.rewrite(DrawsFile(home.programFolder())), DrawsFileError);
-        EXPECT_EQ(home.readFile("ZahlenUK.dat"), original);
+        SCOPED_TRACE(c.what);
+        SmallDisk disk;
+        REQUIRE_SMALL_DISK(disk);
+        const QByteArray original = bytesOf(pageOfDraws());
+        QFile out(disk.path("ZahlenUK.dat"));
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        ASSERT_EQ(out.write(original), original.size());
+        out.close();
+        disk.fill();
+
+        const DrawsFile file(disk.folder());
+        try {
+            c.write(file);
+            ADD_FAILURE() << "no exception";
+        } catch (const DrawsFileError& e) {
+            EXPECT_NE(QString::fromUtf8(e.what()).indexOf(file.path()), -1) << e.what();
+        }
+        EXPECT_EQ(file.readAll(), pageOfDraws());
+        QFile in(file.path());
+        ASSERT_TRUE(in.open(QIODevice::ReadOnly));
+        EXPECT_EQ(in.readAll(), original);
+        EXPECT_EQ(disk.visibleFiles(), QStringList{"ZahlenUK.dat"});
     }
+}
+
+TEST(DrawsFileFullDisk, FailedAppendToAMissingFileLeavesNoFile)
+{
+    SmallDisk disk;
+    REQUIRE_SMALL_DISK(disk);
+    disk.fill();
+    const DrawsFile file(disk.folder());
+    EXPECT_THROW(file.append(draw(day(2020, 1, 1))), DrawsFileError);
+    EXPECT_FALSE(file.exists());
 }
 
 TEST_F(DrawsFileTest, LeftoverTempFileIsOverwritten)
@@ -185,14 +220,12 @@ TEST_F(DrawsFileTest, MigrationKeepsSuperzahlAndZeroesDigits)
     legacy.superzahl = 8;
     const QByteArray source = legacy.toBytes().left(16) + QByteArray("\x01\x02\x03", 3);
     home.writeFile("Zahlen.dat", source);
-    // a half-written result of an earlier run must not get in the way
-    home.writeFile("ZahlenUK.dat~", QByteArray(20, 'x'));
 
     EXPECT_TRUE(DrawsFile::migrateLegacy(home.programFolder()));
     EXPECT_EQ(stored(), legacy.toBytes());
     EXPECT_EQ(file.readAt(0).superzahl, 8);
     EXPECT_EQ(home.readFile("Zahlen.dat"), source);
-    EXPECT_FALSE(present("ZahlenUK.dat~"));
+    EXPECT_EQ(QDir(home.programFolder()).entryList(QDir::Files), (QStringList{"Zahlen.dat", "ZahlenUK.dat"}));
 }
 
 TEST_F(DrawsFileTest, FailedMigrationLeavesNoDrawsFile)
@@ -207,11 +240,51 @@ TEST_F(DrawsFileTest, FailedMigrationLeavesNoDrawsFile)
     EXPECT_FALSE(DrawsFile::migrateLegacy(home.programFolder()));
     EXPECT_FALSE(present("ZahlenUK.dat"));
 
-    // result cannot be written
+}
+
+TEST(DrawsFileFullDisk, FailedMigrationLeavesNoDrawsFileAndIsTriedAgain)
+{
+    SmallDisk disk;
+    REQUIRE_SMALL_DISK(disk);
+    QByteArray legacy;
+    for (const DrawRecord& r : pageOfDraws())
+        legacy += r.toBytes().left(DrawRecord::LegacySize);
+    QFile out(disk.path("Zahlen.dat"));
+    ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+    ASSERT_EQ(out.write(legacy), legacy.size());
+    out.close();
+    disk.fill();
+
+    QString error;
+    EXPECT_FALSE(DrawsFile::migrateLegacy(disk.folder(), &error));
+    EXPECT_EQ(disk.visibleFiles(), QStringList{"Zahlen.dat"});
+    EXPECT_TRUE(error.contains(disk.path("ZahlenUK.dat"))) << error.toStdString();
+
+    // where the draw display or the update would create an empty file, the conversion is
+    // tried instead and its failure reported
+    const DrawsFile file(disk.folder());
+    try {
+        file.convertPendingLegacy();
+        ADD_FAILURE() << "no exception";
+    } catch (const DrawsFileError& e) {
+        EXPECT_NE(QString::fromUtf8(e.what()).indexOf(disk.path("Zahlen.dat")), -1) << e.what();
+    }
+    EXPECT_FALSE(file.exists());
+
+    disk.release();
+    EXPECT_TRUE(file.convertPendingLegacy());
+    EXPECT_EQ(file.readAll(), pageOfDraws());
+    EXPECT_FALSE(file.convertPendingLegacy());  // done: nothing left to convert
+}
+
+TEST_F(DrawsFileTest, NothingPendingWithoutTheOlderFile)
+{
+    EXPECT_FALSE(file.convertPendingLegacy());
+    EXPECT_FALSE(file.exists());
+    // only the standard draws file takes over the older one
     home.writeFile("Zahlen.dat", QByteArray(16, '\0'));
-    ASSERT_TRUE(QDir().mkpath(home.path("ZahlenUK.dat~")));
-    EXPECT_FALSE(DrawsFile::migrateLegacy(home.programFolder()));
-    EXPECT_FALSE(present("ZahlenUK.dat"));
+    EXPECT_FALSE(DrawsFile(home.programFolder(), "Andere.dat").convertPendingLegacy());
+    EXPECT_FALSE(file.exists());
 }
 
 TEST_F(DrawsFileTest, MigrationNeverOverwritesAnExistingDrawsFile)

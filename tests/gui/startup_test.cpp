@@ -1,4 +1,5 @@
 #include "program.h"
+#include "smalldisk.h"
 
 #include "draws/drawsfile.h"
 #include "platform/dates.h"
@@ -275,6 +276,48 @@ TEST(Startup, LegacyDrawsFileIsConvertedOnce)
     EXPECT_EQ(p.home.readFile("ZahlenUK.dat"), r.toBytes());
     EXPECT_EQ(f.state().currentDraw.values[8], 4);
     EXPECT_EQ(f.state().currentDraw.spiel77Digits, "0000000");
+    EXPECT_TRUE(p.dialogs.messages.isEmpty());
+}
+
+TEST(Startup, ConversionThatFailedOnAFullDiskRunsAgainOnTheNextStart)
+{
+    SmallDisk disk;
+    REQUIRE_SMALL_DISK(disk);
+    Program p;
+    zp::setProgramFolderOverride(disk.folder());
+    // 256 legacy records: the converted file needs two pages the full disk does not have
+    QByteArray legacy;
+    QByteArray converted;
+    for (int k = 0; k < 256; ++k) {
+        zp::DrawRecord r;
+        r.date = zp::dates::fromQDate(QDate(2000, 1, 1).addDays(7 * k));
+        r.numbers = {1, 2, 3, 4, 5, 6};
+        r.superzahl = quint8(k % 10);
+        legacy += r.toBytes().left(zp::DrawRecord::LegacySize);
+        converted += r.toBytes();
+    }
+    QFile out(disk.path("Zahlen.dat"));
+    ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+    ASSERT_EQ(out.write(legacy), legacy.size());
+    out.close();
+    disk.fill();
+
+    p.start();
+    // no empty draws file takes the conversion's place, and the user learns why
+    EXPECT_EQ(disk.visibleFiles(), QStringList{"Zahlen.dat"});
+    ASSERT_FALSE(p.dialogs.errors.isEmpty());
+    EXPECT_TRUE(p.dialogs.errors.first().contains(disk.path("Zahlen.dat"))) << p.dialogs.errors.first().toStdString();
+    EXPECT_TRUE(p.dialogs.errors.first().contains("voll")) << p.dialogs.errors.first().toStdString();
+    p.stop();
+
+    disk.release();
+    p.dialogs.errors.clear();
+    p.dialogs.messages.clear();
+    p.start();
+    QFile in(disk.path("ZahlenUK.dat"));
+    ASSERT_TRUE(in.open(QIODevice::ReadOnly));
+    EXPECT_EQ(in.readAll(), converted);
+    EXPECT_TRUE(p.dialogs.errors.isEmpty());
     EXPECT_TRUE(p.dialogs.messages.isEmpty());
 }
 

@@ -1,4 +1,5 @@
 #include "platform/registry.h"
+#include "smalldisk.h"
 #include "testsupport.h"
 
 #include <QDir>
@@ -318,4 +319,67 @@ TEST_F(RegistryTest, SaveIntoReadOnlyFolderFails)
     RegistryKey reread(kKey);
     ASSERT_TRUE(reread.open());
     EXPECT_EQ(reread.readInteger("Zahl"), 1);  // the old file is untouched
+}
+
+// ---- writes that meet a full disk ----
+
+namespace {
+
+// The settings home on a tiny file system of its own; TestHome puts $XDG_CONFIG_HOME back.
+class FullDiskRegistryTest : public RegistryTest {
+protected:
+    void SetUp() override
+    {
+        if (!disk.mounted())
+            GTEST_SKIP() << disk.whyNot();
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(disk.folder().chopped(1)));
+    }
+    SmallDisk disk;
+};
+
+} // namespace
+
+TEST_F(FullDiskRegistryTest, SaveKeepsTheOldSettingsAndNamesTheFile)
+{
+    RegistryKey key(kKey);
+    key.writeInteger("Sprache", 3);
+    ASSERT_TRUE(key.save());
+    const QByteArray before = readAll(key.fileName());
+    disk.fill();
+
+    for (int n = 1; n <= 400; ++n)
+        key.writeString(QStringLiteral("Edit%1").arg(n), QString(20, QLatin1Char('x')));
+    QString error;
+    EXPECT_FALSE(key.save(&error));
+    EXPECT_EQ(readAll(key.fileName()), before);
+    EXPECT_TRUE(error.contains(key.fileName())) << error.toStdString();
+    EXPECT_EQ(QDir(QFileInfo(key.fileName()).path()).entryList(QDir::Files), QStringList{"Pilot59.reg"});
+
+    RegistryKey reread(kKey);
+    ASSERT_TRUE(reread.open());
+    EXPECT_EQ(reread.readInteger("Sprache"), 3);
+}
+
+TEST_F(FullDiskRegistryTest, DamagedFileCopyIsNeverClaimedWhenItCouldNotBeWritten)
+{
+    RegistryKey key(kKey);
+    // a whole page of damage, so the copy cannot squeeze into a page already in use
+    const QByteArray damaged = "\"Zahl\"=dword:0000002a\n" + QByteArray(SmallDisk::PageSize, '#') + "\n";
+    writeAll(key.fileName(), damaged);
+    disk.fill();
+
+    ASSERT_TRUE(key.open());
+    EXPECT_EQ(key.readInteger("Zahl"), 42);
+    EXPECT_FALSE(QFileInfo::exists(key.fileName() + ".defekt"));
+    EXPECT_FALSE(key.warning().contains("aufbewahrt")) << key.warning().toStdString();
+    EXPECT_TRUE(key.warning().contains("nicht angelegt")) << key.warning().toStdString();
+    EXPECT_TRUE(key.warning().contains(key.fileName() + ".defekt")) << key.warning().toStdString();
+    EXPECT_TRUE(key.warning().contains("voll")) << key.warning().toStdString();
+    EXPECT_EQ(readAll(key.fileName()), damaged);
+
+    // with room again the copy is made in full and only then reported as kept
+    disk.release();
+    ASSERT_TRUE(key.open());
+    EXPECT_EQ(readAll(key.fileName() + ".defekt"), damaged);
+    EXPECT_TRUE(key.warning().contains("aufbewahrt")) << key.warning().toStdString();
 }

@@ -1,4 +1,5 @@
 #include "platform/textfile.h"
+#include "smalldisk.h"
 #include "testsupport.h"
 
 #include <gtest/gtest.h>
@@ -86,4 +87,26 @@ TEST_F(TextFileTest, FailuresReportFalse)
     EXPECT_FALSE(text::readLines(home.path("fehlt.txt"), &back));
     EXPECT_TRUE(back.isEmpty());
     EXPECT_FALSE(text::writeLines(home.path("kein/ordner/x.txt"), lines));
+}
+
+TEST(TextFileFullDisk, ValueListStaysAsItWas)
+{
+    SmallDisk disk;
+    REQUIRE_SMALL_DISK(disk);
+    const QString path = disk.path("gewichte.zpw");
+    QStringList old;
+    for (int n = 1; n <= 59; ++n)
+        old << QString::number(n % 7);
+    ASSERT_TRUE(text::writeLines(path, old));
+    QStringList longer = old;
+    longer << QString(2 * SmallDisk::PageSize, QLatin1Char('9'));
+    disk.fill();
+
+    QString error;
+    EXPECT_FALSE(text::writeLines(path, longer, true, &error));
+    QStringList back;
+    ASSERT_TRUE(text::readLines(path, &back));
+    EXPECT_EQ(back, old);
+    EXPECT_TRUE(error.contains(path)) << error.toStdString();
+    EXPECT_EQ(disk.visibleFiles(), QStringList{"gewichte.zpw"});
 }

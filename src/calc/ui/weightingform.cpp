@@ -196,8 +196,9 @@ void TForm6::SpeedButton1Click()
             lines << QString();
         }
     }
-    if (!text::writeLines(path, lines))
-        Dialogs::current().showError(QStringLiteral("Die Datei \"%1\" konnte nicht geschrieben werden.").arg(path));
+    QString error;
+    if (!text::writeLines(path, lines, true, &error))
+        Dialogs::current().showError(error);
 }
 
 void TForm6::SpeedButton2Click()

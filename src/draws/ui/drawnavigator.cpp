@@ -42,6 +42,14 @@ void DrawNavigator::showDraw(const DrawRecord& r, int index, bool extraBlank, bo
 
 void DrawNavigator::showPickedDraw()
 {
+    // An empty file made here would stop the next start from converting "Zahlen.dat" again.
+    try {
+        history_.convertPendingLegacy();
+    } catch (const DrawsFileError& e) {
+        Dialogs::current().showError(QString::fromUtf8(e.what())
+                                     + QStringLiteral(" Die Umwandlung wird beim nächsten Start wiederholt."));
+        return;
+    }
     if (!history_.exists()) {
         Dialogs::current().showMessage(QStringLiteral("Lesen Sie zuerst die Daten der Ziehungen ein"));
         try {

@@ -91,7 +91,8 @@ std::optional<DrawUpdate::Failure> DrawUpdate::run()
     const QAbstractButton* stop = c_.stopUpdate;
     QWidget* window = c_.pages->window();
     try {
-        if (!history_.exists())
+        // the older history is converted rather than replaced by an empty file
+        if (!history_.exists() && !history_.convertPendingLegacy())
             history_.createEmpty();
         const QList<DrawRecord> stored = history_.records();
         std::array<quint8, 3> reserved{};

@@ -1,0 +1,158 @@
+#include "platform/savefile.h"
+#include "smalldisk.h"
+#include "testsupport.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+using zp::writeFileAtomically;
+
+namespace {
+
+QByteArray readAll(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<unreadable>");
+}
+
+void writeRaw(const QString& path, const QByteArray& bytes)
+{
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    ASSERT_EQ(f.write(bytes), bytes.size());
+}
+
+mode_t modeOf(const QString& path)
+{
+    struct stat st {};
+    return ::lstat(QFile::encodeName(path).constData(), &st) == 0 ? (st.st_mode & 07777) : mode_t(-1);
+}
+
+QStringList filesIn(const QString& folder)
+{
+    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+}
+
+// Sets the umask for one test; the process-wide value comes back afterwards.
+class Umask {
+public:
+    explicit Umask(mode_t m) : old_(::umask(m)) {}
+    ~Umask() { ::umask(old_); }
+
+private:
+    mode_t old_;
+};
+
+} // namespace
+
+TEST(SaveFile, NewFileGetsDefaultPermissionsAndNothingElseIsLeft)
+{
+    struct Case {
+        mode_t umask;
+        mode_t expected;
+    };
+    const Case cases[] = {{022, 0644}, {077, 0600}, {002, 0664}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.umask);
+        TestHome home;
+        const Umask mask(c.umask);
+        QString error = "unchanged";
+        ASSERT_TRUE(writeFileAtomically(home.path("neu.txt"), "Inhalt", &error));
+        EXPECT_EQ(error, "unchanged");
+        EXPECT_EQ(readAll(home.path("neu.txt")), "Inhalt");
+        EXPECT_EQ(modeOf(home.path("neu.txt")), c.expected);
+        EXPECT_EQ(filesIn(home.programFolder()), QStringList{"neu.txt"});
+    }
+}
+
+TEST(SaveFile, ReplacingKeepsPermissionsAndLinks)
+{
+    TestHome home;
+    const Umask mask(022);
+    const QString target = home.path("liste.zpw");
+    writeRaw(target, "alter Inhalt, der länger ist als der neue");
+    ASSERT_EQ(::chmod(QFile::encodeName(target).constData(), 0640), 0);
+
+    ASSERT_TRUE(writeFileAtomically(target, "neu"));
+    EXPECT_EQ(readAll(target), "neu");
+    EXPECT_EQ(modeOf(target), 0640u);
+
+    // a link stays a link; the file it names takes the content
+    const QString link = home.path("verweis.zpw");
+    ASSERT_TRUE(QFile::link(target, link));
+    ASSERT_TRUE(writeFileAtomically(link, "über den Verweis"));
+    EXPECT_TRUE(QFileInfo(link).isSymLink());
+    EXPECT_EQ(readAll(target), "über den Verweis");
+    EXPECT_EQ(modeOf(target), 0640u);
+    EXPECT_EQ(filesIn(home.programFolder()), (QStringList{"liste.zpw", "verweis.zpw"}));
+}
+
+TEST(SaveFile, FullDiskKeepsTheOldFileByteForByte)
+{
+    SmallDisk disk;
+    REQUIRE_SMALL_DISK(disk);
+    const QString target = disk.path("Pilot59.reg");
+    // one whole page, so any further byte needs a page the full disk no longer has
+    const QByteArray old(SmallDisk::PageSize, 'a');
+    writeRaw(target, old);
+    ASSERT_EQ(::chmod(QFile::encodeName(target).constData(), 0604), 0);
+    disk.fill();
+
+    QString error;
+    EXPECT_FALSE(writeFileAtomically(target, QByteArray(3 * SmallDisk::PageSize, 'b'), &error));
+    EXPECT_EQ(readAll(target), old);
+    EXPECT_EQ(modeOf(target), 0604u);
+    EXPECT_TRUE(error.contains(target)) << error.toStdString();
+    EXPECT_TRUE(error.contains("voll")) << error.toStdString();
+    EXPECT_EQ(disk.visibleFiles(), QStringList{"Pilot59.reg"});
+
+    // a new file on the full disk is not created at all
+    EXPECT_FALSE(writeFileAtomically(disk.path("neu.dat"), "x", &error));
+    EXPECT_TRUE(error.contains(disk.path("neu.dat"))) << error.toStdString();
+    EXPECT_EQ(disk.visibleFiles(), QStringList{"Pilot59.reg"});
+
+    // with room again the same call goes through
+    disk.release();
+    ASSERT_TRUE(writeFileAtomically(target, "neu", &error)) << error.toStdString();
+    EXPECT_EQ(readAll(target), "neu");
+    EXPECT_EQ(modeOf(target), 0604u);
+}
+
+TEST(SaveFile, WhatStandsInTheWayIsLeftAsItWas)
+{
+    TestHome home;
+    const QString folder = home.path("ordner");
+    const QString fifo = home.path("rohr");
+    ASSERT_TRUE(QDir().mkpath(folder));
+    ASSERT_TRUE(QDir().mkpath(home.path("ordner/drin")));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+
+    struct Case {
+        const char* what;
+        QString path;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"folder in the target's place", folder, "Ordner"},
+        {"fifo in the target's place", fifo, "keine gewöhnliche Datei"},
+        {"missing folder", home.path("fehlt/datei.txt"), "existiert nicht"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QString error;
+        EXPECT_FALSE(writeFileAtomically(c.path, "x", &error));
+        EXPECT_TRUE(error.contains(c.path)) << error.toStdString();
+        EXPECT_TRUE(error.contains(QString::fromUtf8(c.reason))) << error.toStdString();
+    }
+    EXPECT_TRUE(QFileInfo(folder + "/drin").isDir());
+    struct stat st {};
+    ASSERT_EQ(::lstat(QFile::encodeName(fifo).constData(), &st), 0);
+    EXPECT_TRUE(S_ISFIFO(st.st_mode));
+    EXPECT_EQ(filesIn(home.programFolder()), (QStringList{"ordner", "rohr"}));
+}
