@@ -720,10 +720,15 @@ QWidget* TForm1::buildDigitPage(DigitPageControls& d, const char* sheet, const c
     d.mode->setItemIndex(1);
     auto* h = new QHBoxLayout;
     h->addWidget(d.mode);
+    // two rows of position buttons, so the page fits the window's designed width
+    auto* grid = new QGridLayout;
+    const int columns = int(buttons.size() + 1) / 2;
     for (const auto& [name, caption] : buttons) {
         d.positions.push_back(makeButton(QString::fromLatin1(name), QString::fromLatin1(caption), {}, page));
-        h->addWidget(d.positions.back());
+        const int i = int(d.positions.size()) - 1;
+        grid->addWidget(d.positions.back(), i / columns, i % columns);
     }
+    h->addLayout(grid, 1);
     v->addLayout(h);
     return page;
 }

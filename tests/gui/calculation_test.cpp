@@ -1,5 +1,6 @@
 #include "program.h"
 #include "calc/ui/calculationcontroller.h"
+#include "stats/statistics.h"
 #include "fixtures/drawfixtures.h"
 #include "platform/random.h"
 
@@ -290,6 +291,78 @@ TEST(CalculationWithoutHistory, NewUserGetsTwelveRows)
     EXPECT_TRUE(p.dialogs.errors.isEmpty());
     p.stop();
     EXPECT_FALSE(p.settings().readString("Edit79").isEmpty());
+}
+
+} // namespace
+
+namespace {
+
+// While the calculation lets events through, the long actions that would move the shown
+// draw or the history under it are refused, and the run goes on to its end.
+TEST_F(Calculation, LongActionsAreRefusedWhileItRuns)
+{
+    const QByteArray before = p.home.readFile("ZahlenUK.dat");
+    QStringList tried;
+    QTimer poke;
+    poke.setInterval(0);
+    QObject::connect(&poke, &QTimer::timeout, [&] {
+        if (!f->state().calculationRunning || !tried.isEmpty())
+            return;
+        tried << "delete";
+        zpt::ctl<QAbstractButton>(f, "BitBtn6")->click();
+        tried << "enter";
+        zpt::ctl<QAbstractButton>(f, "BitBtn8")->click();
+        tried << "search";
+        zpt::ctl<QAbstractButton>(f, "SpeedButton4")->click();
+        tried << "update";
+        zpt::ctl<QAbstractButton>(f, "BitBtn1")->click();
+        tried << "chart";
+        zpt::ctl<QAbstractButton>(f, "SpeedButton1")->click();
+    });
+    poke.start();
+    calculate();
+    poke.stop();
+    ASSERT_EQ(tried.size(), 5);
+    EXPECT_EQ(p.dialogs.messages.size(), 5);
+    for (const QString& m : p.dialogs.messages)
+        EXPECT_TRUE(m.contains("berechnet")) << m.toStdString();
+    EXPECT_TRUE(p.dialogs.prompts.isEmpty());   // the search never asked for its threshold
+    EXPECT_EQ(p.home.readFile("ZahlenUK.dat"), before);
+    for (int r = 0; r < 12; ++r)
+        EXPECT_TRUE(present(rows()[r])) << r;
+    EXPECT_EQ(startButton()->text(), "Tipps &berechnen");
+}
+
+// The calculator without a window draws the same rows as the window's run: the window
+// only shows what the calculator does.
+TEST_F(Calculation, WindowRunAndCalculatorAloneDrawTheSameRows)
+{
+    calculate(99);
+    const std::vector<Row> shown = rows();
+
+    zp::MainState s;
+    s.messages = f->state().messages;
+    zp::CalculationInput in;
+    in.params = f->controls().snapshot();
+    in.maxRuns = qint64(in.params.maxRunsThousands) * 1000;
+    in.scan.pickerStart = f->controls().analysisStartPicker->dayCount();
+    in.scan.pickerEnd = f->controls().drawDatePicker->dayCount();
+    for (int d = 0; d < 3; ++d) {
+        const zp::DrawRecord& r = history[history.size() - 1 - d];
+        for (int i = 0; i < 6; ++i)
+            in.lastDraws[std::size_t(d)][std::size_t(i + 1)] = r.numbers[std::size_t(i)];
+        in.lastDraws[std::size_t(d)][7] = r.bonus;
+        in.lastDraws[std::size_t(d)][8] = r.superzahl;
+    }
+    zp::ChartInput chartIn{in.scan.pickerStart, in.scan.pickerEnd, in.scan.filter};
+    zp::StatisticsListHost host(s, history, chartIn);
+    zp::RandomGenerator rng;
+    rng.setSeed(99);
+    zp::Calculator calc(s, history, rng);
+    const zp::CalculationResult r = calc.run(in, host);
+    ASSERT_EQ(r.outcome, zp::CalculationResult::Outcome::Done);
+    for (int row = 0; row < 12; ++row)
+        EXPECT_EQ(r.rows[std::size_t(row)], shown[std::size_t(row)]) << row;
 }
 
 } // namespace

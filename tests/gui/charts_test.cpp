@@ -7,6 +7,9 @@
 #include <QChart>
 #include <QChartView>
 #include <QFile>
+#include <QCategoryAxis>
+#include <QValueAxis>
+#include <cmath>
 #include <gtest/gtest.h>
 
 namespace {
@@ -85,6 +88,40 @@ TEST_F(ChartPage, MissingDrawsFileShowsTheErrorAndKeepsTheChart)
     EXPECT_EQ(p.dialogs.errors.size(), 1);
     EXPECT_EQ(f->state().series.title, before);
     EXPECT_EQ(axisTitle(), zp::ChartController::displayTitle(before));
+}
+
+} // namespace
+
+namespace {
+
+// Two draws give counts of 0, 1 and 2: the value axis shows each whole number once, and
+// a bar's label stands under that bar.
+TEST_F(ChartPage, ValueAxisTicksOnWholeNumbersAndLabelsUnderTheirBars)
+{
+    click("SpeedButton200");
+    QChart* chart = zpt::ctl<QChartView>(f, "Chart1")->chart();
+    auto* values = qobject_cast<QValueAxis*>(chart->axes(Qt::Vertical).first());
+    ASSERT_NE(values, nullptr);
+    EXPECT_EQ(values->tickType(), QValueAxis::TicksDynamic);
+    EXPECT_GE(values->tickInterval(), 1.0);
+    EXPECT_EQ(values->tickInterval(), std::floor(values->tickInterval()));
+    EXPECT_EQ(values->min(), std::floor(values->min()));
+    EXPECT_EQ(values->max(), std::floor(values->max()));
+    auto* bottom = qobject_cast<QCategoryAxis*>(chart->axes(Qt::Horizontal).first());
+    ASSERT_NE(bottom, nullptr);
+    const QStringList labels = bottom->categoriesLabels();
+    ASSERT_FALSE(labels.isEmpty());
+    for (const QString& l : labels)   // bar k of 1..59 stands at k - 1
+        EXPECT_EQ(bottom->endValue(l), l.toInt() - 1) << l.toStdString();
+    EXPECT_FALSE(bottom->truncateLabels());
+}
+
+TEST(ChartLabels, StepKeepsLabelsApartAtTheDesignedWidth)
+{
+    struct Case { int categories, plotWidth, labelWidth, step; };
+    const Case cases[] = {{10, 500, 15, 1}, {59, 500, 15, 2}, {59, 900, 15, 1}, {150, 500, 15, 5}, {260, 500, 15, 10}};
+    for (const Case& c : cases)
+        EXPECT_EQ(zp::ChartController::labelStep(c.categories, c.plotWidth, c.labelWidth), c.step) << c.categories;
 }
 
 } // namespace

@@ -1,8 +1,11 @@
 #include "program.h"
 
 #include "draws/navigation.h"
+#include "draws/drawsfile.h"
 #include "fixtures/drawfixtures.h"
 
+#include <QFocusEvent>
+#include <QMenuBar>
 #include <gtest/gtest.h>
 
 namespace {
@@ -156,6 +159,59 @@ TEST(MainWindow, TypingIsNormalisedAtOnce)
     e->insert("6");
     e->insert("0");
     EXPECT_EQ(e->text(), "");
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(MainWindowWithHistory, LeavingAFieldEvaluatesButLosingTheWindowDoesNot)
+{
+    for (int c = 0; c < 6; ++c)
+        p.field(0, c)->setText(QString::number(records[3].numbers[c]));
+    f->Komplettcheck();
+    const int before = p.sound.plays;
+    ASSERT_GT(before, 0);
+    auto focusOut = [&](Qt::FocusReason why) {
+        QFocusEvent e(QEvent::FocusOut, why);
+        QApplication::sendEvent(p.field(0, 0), &e);
+    };
+    // the window loses activation, a menu opens: no new evaluation, no sound
+    focusOut(Qt::ActiveWindowFocusReason);
+    focusOut(Qt::PopupFocusReason);
+    focusOut(Qt::MenuBarFocusReason);
+    EXPECT_EQ(p.sound.plays, before);
+    // the focus moves on to another control
+    focusOut(Qt::TabFocusReason);
+    EXPECT_GT(p.sound.plays, before);
+}
+
+TEST_F(MainWindowWithHistory, WindowShrinksToItsDesignedSize)
+{
+    const int menu = f->menuBar()->sizeHint().height();
+    for (int i = 0; i < f->controls().pages->count(); ++i)
+        EXPECT_LE(f->controls().pages->widget(i)->minimumSizeHint().width(), 601 - 8)
+            << f->controls().pages->widget(i)->objectName().toStdString();
+    for (int i = 0; i < f->controls().calcPages->count(); ++i)
+        EXPECT_LE(f->controls().calcPages->widget(i)->minimumSizeHint().width(), 601 - 16)
+            << f->controls().calcPages->widget(i)->objectName().toStdString();
+    f->resize(601, 476 + menu);
+    QApplication::processEvents();
+    EXPECT_EQ(f->width(), 601);
+    EXPECT_EQ(f->height(), 476 + menu);
+}
+
+TEST_F(MainWindowWithHistory, DeletionRemovesTheDrawThatIsShown)
+{
+    showDate(2020, 1, 8);
+    // a scan of the calculation moves the current draw, the window still shows 08.01.
+    f->state().currentDraw.date = records[0].date;
+    p.dialogs.yesNoAnswers = {true};
+    f->BitBtn4Click();
+    const QList<zp::DrawRecord> left = zp::DrawsFile(p.home.programFolder()).readAll();
+    ASSERT_EQ(left.size(), 3);
+    EXPECT_EQ(left[0].date, records[0].date);
+    EXPECT_EQ(left[1].date, records[2].date);
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "print/ui/printsettingsdialog.h"
 
 #include <QComboBox>
+#include <QScreen>
 #include <QDir>
 #include <QFileInfo>
 #include <QFile>
@@ -353,3 +354,80 @@ TEST(Startup, TrailingBytesOfTheDrawsFileAreIgnored)
 }
 
 } // namespace
+
+// What a start-up never read is written back as it was stored: one mistyped value must
+// not cost the tip rows or anything else.
+TEST(Startup, ValuesNotReadAreKeptAtShutdownUnlessChanged)
+{
+    Program p;
+    p.editSettings([](RegistryKey& k) {
+        k.writeString("UpDown3", "drei");     // wrong type: ends the group before the rows
+        for (int e = 1; e <= 6; ++e)
+            k.writeString(QStringLiteral("Edit%1").arg(e), QString::number(e * 7));
+        k.writeString("Edit7", "9");
+        k.writeInteger("UpDown12", 60);
+    });
+    zp::TForm1& f = p.start();
+    ASSERT_EQ(p.field(0, 0)->text(), "");   // not read
+    p.field(1, 0)->setText("33");              // changed by the user: written
+    p.stop();
+    const RegistryKey k = p.settings();
+    for (int e = 1; e <= 6; ++e)
+        EXPECT_EQ(k.readString(QStringLiteral("Edit%1").arg(e)), QString::number(e * 7)) << e;
+    EXPECT_EQ(k.readString("Edit7"), "33");
+    EXPECT_EQ(k.readInteger("UpDown12"), 60);
+    EXPECT_EQ(k.find("UpDown3")->type, zp::RegType::String);
+    (void)f;
+}
+
+TEST(Startup, StartupEndedByAWrongTypeKeepsEveryStoredValue)
+{
+    Program p;
+    p.editSettings([](RegistryKey& k) {
+        k.writeString("NeuerSchein", "x");    // outside the groups: the start-up ends
+        k.writeString("Edit1", "12");
+        k.writeString("Losnummer", "1234567");
+        k.writeInteger("Sprache", 3);
+    });
+    p.start();
+    ASSERT_EQ(p.dialogs.errors.size(), 1);
+    p.stop();
+    const RegistryKey k = p.settings();
+    EXPECT_EQ(k.readString("Edit1"), "12");
+    EXPECT_EQ(k.readString("Losnummer"), "1234567");
+    EXPECT_EQ(k.readInteger("Sprache"), 3);
+}
+
+TEST(Startup, SettingsFileThatCannotBeReadIsReportedAndLeftAlone)
+{
+    Program p;
+    // a folder where the file should be cannot be read, even by root
+    const QString file = RegistryKey::fileForKey(QStringLiteral("\\SOFTWARE\\Quenzel\\Pilot59"));
+    ASSERT_TRUE(QDir().mkpath(file));
+    QFile marker(file + "/keep");
+    ASSERT_TRUE(marker.open(QIODevice::WriteOnly));
+    marker.close();
+    zp::TForm1& f = p.start();
+    ASSERT_EQ(p.dialogs.errors.size(), 1);
+    EXPECT_TRUE(p.dialogs.errors[0].contains("Pilot59.reg"));
+    EXPECT_TRUE(f.startupDone());   // the program starts with its defaults
+    p.stop();
+    EXPECT_TRUE(QFileInfo(file).isDir());
+    EXPECT_TRUE(QFile::exists(file + "/keep"));
+}
+
+TEST(Startup, StoredWindowSizeIsKeptOnTheScreen)
+{
+    Program p;
+    p.editSettings([](RegistryKey& k) {
+        k.writeInteger("height", 0x7fffffff);
+        k.writeInteger("width", 0x7fffffff);
+    });
+    zp::TForm1& f = p.start();
+    const QRect screen = f.screen()->availableGeometry();
+    EXPECT_LE(f.frameGeometry().height(), screen.height());
+    EXPECT_LE(f.frameGeometry().width(), screen.width());
+    p.stop();
+    EXPECT_LE(p.settings().readInteger("height"), screen.height());
+    EXPECT_LE(p.settings().readInteger("width"), screen.width());
+}

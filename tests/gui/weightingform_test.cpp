@@ -173,3 +173,18 @@ TEST_F(WeightingForm, ModalResultsOfTheButtons)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(WeightingForm, LeftClickAfterARightClickStillRaises)
+{
+    setWeight(9, true, "3");
+    click(form.box(9), Qt::RightButton);
+    ASSERT_EQ(form.weightText(9), "2");
+    setWeight(10, false, "4");
+    click(form.box(10), Qt::LeftButton);
+    EXPECT_TRUE(form.box(10)->isChecked());
+    EXPECT_EQ(form.weightText(10), "5");
+}
+
+} // namespace

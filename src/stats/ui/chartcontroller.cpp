@@ -24,6 +24,9 @@ namespace zp {
 
 namespace {
 
+// the plot's width in the window's designed size, until the chart has been laid out
+constexpr int kDesignedPlotWidth = 500;
+
 // A tick step of 1, 2 or 5 times a power of ten that gives at most about eight ticks.
 int valueStep(double range)
 {
@@ -59,6 +62,7 @@ ChartController::ChartController(MainState& state, DrawHistory& history, const M
     bottomAxis_ = new QCategoryAxis(chart_);
     bottomAxis_->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
     bottomAxis_->setGridLineVisible(false);
+    bottomAxis_->setTruncateLabels(false);
     QFont small = bottomAxis_->labelsFont();
     small.setPixelSize(9);
     bottomAxis_->setLabelsFont(small);
@@ -70,6 +74,7 @@ ChartController::ChartController(MainState& state, DrawHistory& history, const M
     chart_->addAxis(leftAxis_, Qt::AlignLeft);
     series2_->attachAxis(bottomAxis_);
     series2_->attachAxis(leftAxis_);
+    connect(chart_, &QChart::plotAreaChanged, this, [this] { relabel(); });
     connectControls();
 }
 
@@ -162,27 +167,8 @@ void ChartController::render()
     green_->append(green);
     red_->append(red);
 
-    // bar k stands at k; a label goes under every step-th value
     const int n = int(s.points.size());
-    const QFontMetrics fm(bottomAxis_->labelsFont());
-    const int plotWidth = int(chart_->plotArea().width() > 0 ? chart_->plotArea().width() : c_.chart->width() - 60);
-    const int step = labelStep(n, plotWidth, fm.horizontalAdvance(QStringLiteral("000")));
-    QList<int> labelled;
-    for (int k = 0; k < n; ++k) {
-        const int x = s.points[std::size_t(k)].x;
-        if (step == 1 || x % step == 0)
-            labelled << x;
-    }
-    const int firstX = n > 0 ? s.points.front().x : 0;
-    // the labels change one by one, each costing a new layout, so unchanged ones stay
-    if (labelled != labelledXs_ || firstX != labelledFirstX_) {
-        for (const QString& label : bottomAxis_->categoriesLabels())
-            bottomAxis_->remove(label);
-        for (int x : labelled)
-            bottomAxis_->append(QString::number(x), x - firstX);
-        labelledXs_ = labelled;
-        labelledFirstX_ = firstX;
-    }
+    relabel();
     bottomAxis_->setStartValue(-0.5);
     bottomAxis_->setRange(-0.5, std::max(0, n - 1) + 0.5);
     bottomAxis_->setTitleText(displayTitle(s.title));
@@ -193,9 +179,37 @@ void ChartController::render()
     if (top <= lo)
         top = lo + 1;   // an axis needs some height to show anything
     // ticks on whole numbers only, so no label repeats
-    leftAxis_->setTickAnchor(lo);
+    leftAxis_->setTickAnchor(0);
     leftAxis_->setTickInterval(valueStep(top - lo));
     leftAxis_->setRange(lo, top);
+}
+
+void ChartController::relabel()
+{
+    // bar k stands at k; a label goes under every step-th value, as many as the plot's
+    // width takes without overlapping
+    const StatisticSeries& s = state_.series;
+    const int n = int(s.points.size());
+    const QFontMetrics fm(bottomAxis_->labelsFont());
+    // a chart not laid out yet has no plot area worth measuring
+    const int plotWidth = chart_->plotArea().width() > 100 ? int(chart_->plotArea().width()) : kDesignedPlotWidth;
+    const int step = labelStep(n, plotWidth, fm.horizontalAdvance(QStringLiteral("000")));
+    QList<int> labelled;
+    for (int k = 0; k < n; ++k) {
+        const int x = s.points[std::size_t(k)].x;
+        if (step == 1 || x % step == 0)
+            labelled << x;
+    }
+    const int firstX = n > 0 ? s.points.front().x : 0;
+    // the labels change one by one, each costing a new layout, so unchanged ones stay
+    if (labelled == labelledXs_ && firstX == labelledFirstX_)
+        return;
+    for (const QString& label : bottomAxis_->categoriesLabels())
+        bottomAxis_->remove(label);
+    for (int x : labelled)
+        bottomAxis_->append(QString::number(x), x - firstX);
+    labelledXs_ = labelled;
+    labelledFirstX_ = firstX;
 }
 
 QString ChartController::displayTitle(const QString& title)

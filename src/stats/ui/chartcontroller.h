@@ -60,6 +60,7 @@ private:
     void userRun(ChartKind kind);
     ChartInput input() const;
     void connectControls();
+    void relabel();
 
     MainState& state_;
     DrawHistory& history_;
