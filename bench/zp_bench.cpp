@@ -2,7 +2,7 @@
 // synthetic history of 3000 draws.
 #include "app/forms.h"
 #include "app/mainform.h"
-#include "calc/calcparams.h"
+#include "core/calcparams.h"
 #include "calc/calculator.h"
 #include "calc/candidatelist.h"
 #include "doubles.h"

@@ -3,7 +3,7 @@
 // and the controllers; its handlers keep their designed names and hand the work to the
 // controller that owns it.
 #include "calc/ui/calculationcontroller.h"
-#include "core/drawhistory.h"
+#include "draws/drawhistory.h"
 #include "core/mainstate.h"
 #include "core/ui/maincontrols.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 // The acceptance check of the tip calculation and the routines its filters use.
 #include "core/mainstate.h"
-#include "calc/calcparams.h"
+#include "core/calcparams.h"
 #include "calc/candidatelist.h"
 #include "calc/tipnumbers.h"
 #include "draws/drawrecord.h"

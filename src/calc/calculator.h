@@ -4,7 +4,7 @@
 // and the history in memory. The window's controller shows its progress through the
 // observer; a back-test runs it per draw with no observer at all.
 #include "calc/acceptancecheck.h"
-#include "calc/calcparams.h"
+#include "core/calcparams.h"
 #include "calc/candidatelist.h"
 
 #include <QList>

@@ -2,7 +2,7 @@
 // The weighted candidate list of the tip calculation: a number's weight is how many places
 // hold it, and a draw picks a place at random.
 #include "core/messagetexts.h"
-#include "calc/calcparams.h"
+#include "core/calcparams.h"
 #include "core/statisticseries.h"
 
 #include <QString>

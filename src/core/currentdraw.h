@@ -1,5 +1,5 @@
 #pragma once
-#include "draws/drawrecord.h"
+#include <QtGlobal>
 
 #include <QString>
 #include <array>
@@ -14,7 +14,6 @@ struct CurrentDraw {
     QString super6Digits;
     QString spiel77Digits;
 
-    void setFrom(const DrawRecord& r, int position);
 };
 
 } // namespace zp

@@ -1,6 +1,7 @@
 #pragma once
 // Choosing the draw to show: the three forms of the draw-day filter, the date lookup and
 // the steps through the history, and the texts that show a draw.
+#include "core/currentdraw.h"
 #include "draws/drawrecord.h"
 
 #include <QList>
@@ -23,6 +24,9 @@ struct DrawDayFilter {
     // Strict form: counts only when its class is enabled.
     bool countsStrict(double date) const;
 };
+
+// The draw becomes the current draw: its date, values and digits, at its position.
+void takeDraw(CurrentDraw& current, const DrawRecord& r, int position);
 
 // Index of the first record dated on or after target, else the last record; -1 when empty.
 int findDrawOnOrAfter(const QList<DrawRecord>& records, double target);

@@ -4,7 +4,7 @@
 // button reads "Stoppen" while it runs and a second click stops it; the event loop runs
 // once per candidate, and a setting changed meanwhile counts from the next candidate on.
 #include "calc/calculator.h"
-#include "core/drawhistory.h"
+#include "draws/drawhistory.h"
 #include "core/mainstate.h"
 #include "core/ui/maincontrols.h"
 

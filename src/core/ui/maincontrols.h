@@ -2,7 +2,7 @@
 // The controls of the main window as typed members, named by their role; each keeps its
 // designed object name, which only the language switch uses. The window builds them; the
 // controllers get the ones they work with from here.
-#include "calc/calcparams.h"
+#include "core/calcparams.h"
 
 #include <QString>
 #include <array>

@@ -1,6 +1,6 @@
 #pragma once
 // Manual entry of a draw through the entry form, and deletion of the shown draw.
-#include "core/drawhistory.h"
+#include "draws/drawhistory.h"
 #include "core/mainstate.h"
 #include "core/ui/maincontrols.h"
 #include "draws/drawrecord.h"

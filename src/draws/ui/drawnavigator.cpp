@@ -33,7 +33,7 @@ DrawDayFilter DrawNavigator::dayFilter() const
 
 void DrawNavigator::showDraw(const DrawRecord& r, int index, bool extraBlank, bool stepForm)
 {
-    state_.currentDraw.setFrom(r, index);
+    takeDraw(state_.currentDraw, r, index);
     showDrawLabels(state_, c_, r, extraBlank);
     c_.super6.line->setText(digitLine(r.date, state_.currentDraw.super6Digits, stepForm));
     c_.spiel77.line->setText(digitLine(r.date, state_.currentDraw.spiel77Digits, stepForm));

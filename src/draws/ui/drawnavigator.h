@@ -1,7 +1,7 @@
 #pragma once
 // Shows the draw of the picker date and steps through the history; every choice of a
 // draw ends in drawShown(), on which the window evaluates the tip rows.
-#include "core/drawhistory.h"
+#include "draws/drawhistory.h"
 #include "core/mainstate.h"
 #include "core/ui/maincontrols.h"
 #include "draws/navigation.h"

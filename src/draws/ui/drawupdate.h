@@ -1,7 +1,7 @@
 #pragma once
 // The draw update: asks the draw-results server for one draw date after the other,
 // appends what it answers to the draws file and shows the newest draw at the end.
-#include "core/drawhistory.h"
+#include "draws/drawhistory.h"
 #include "core/mainstate.h"
 #include "core/ui/maincontrols.h"
 #include "draws/drawrecord.h"

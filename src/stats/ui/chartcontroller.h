@@ -2,7 +2,7 @@
 // The chart handlers of the main window: each reads the pickers and day boxes, runs its
 // statistic over the history and shows what it left in Chart1.
 #include "calc/candidatelist.h"
-#include "core/drawhistory.h"
+#include "draws/drawhistory.h"
 #include "core/mainstate.h"
 #include "core/ui/maincontrols.h"
 #include "stats/statistics.h"

@@ -1,7 +1,7 @@
 #pragma once
 // "Tipps in DB suchen": asks for the threshold and runs the history search, showing each
 // examined draw and the rows' hits as it goes.
-#include "core/drawhistory.h"
+#include "draws/drawhistory.h"
 #include "core/mainstate.h"
 #include "core/ui/maincontrols.h"
 

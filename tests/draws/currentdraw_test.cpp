@@ -1,5 +1,6 @@
 #include "core/currentdraw.h"
 #include "draws/drawrecord.h"
+#include "draws/navigation.h"
 #include "fixtures/drawfixtures.h"
 
 #include <gtest/gtest.h>
@@ -25,7 +26,7 @@ TEST(CurrentDraw, TakesValuesInStoredOrder)
     DrawRecord r = fullRecord();
     r.numbers = {40, 5, 59, 12, 23, 19};  // unsorted on purpose
     zp::CurrentDraw c;
-    c.setFrom(r, 17);
+    zp::takeDraw(c, r, 17);
     EXPECT_EQ(c.date, 43831);
     const std::array<qint32, 8> expected{40, 5, 59, 12, 23, 19, 7, 8};
     for (int i = 1; i <= 8; ++i)

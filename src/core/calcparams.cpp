@@ -1,4 +1,4 @@
-#include "calc/calcparams.h"
+#include "core/calcparams.h"
 
 #include <cstdlib>
 

@@ -1,4 +1,4 @@
-#include "core/drawhistory.h"
+#include "draws/drawhistory.h"
 
 #include <QFile>
 

@@ -1,4 +1,4 @@
-#include "core/drawhistory.h"
+#include "draws/drawhistory.h"
 #include "fixtures/drawfixtures.h"
 #include "testsupport.h"
 
