@@ -1,0 +1,254 @@
+#include "print/tipfile.h"
+
+#include "calc/tipcheck.h"
+#include "platform/dates.h"
+#include "platform/textfile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <cmath>
+#include <cstdio>
+#include <unistd.h>
+
+namespace zp {
+
+namespace {
+
+QString shown(const QString& path) { return QDir::toNativeSeparators(path); }
+
+// Why a file in that place cannot be written, as far as it can be told from outside.
+QString writeFailureReason(const QString& path)
+{
+    const QFileInfo target(path);
+    const QFileInfo folder(target.absolutePath());
+    if (!folder.isDir())
+        return QStringLiteral("den Ordner \"%1\" gibt es nicht").arg(shown(folder.filePath()));
+    if (target.isDir())
+        return QStringLiteral("dort liegt ein Ordner dieses Namens");
+    if (!folder.isWritable())
+        return QStringLiteral("keine Schreibberechtigung für den Ordner \"%1\"").arg(shown(folder.filePath()));
+    return QStringLiteral("Schreibfehler (ist der Datenträger voll oder schreibgeschützt?)");
+}
+
+QString writeFailure(const QString& path)
+{
+    return QStringLiteral("Die Datei \"%1\" konnte nicht gespeichert werden: %2.").arg(shown(path), writeFailureReason(path));
+}
+
+} // namespace
+
+QString writeFileAtomically(const QString& path, const QByteArray& bytes)
+{
+    if (QFileInfo(path).isDir())
+        return writeFailure(path);
+    const QString tempPath = path + QStringLiteral(".tmp");
+    QFile temp(tempPath);
+    if (!temp.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered))
+        return writeFailure(path);
+    bool ok = temp.write(bytes) == bytes.size();
+    ok = ok && ::fsync(temp.handle()) == 0;
+    temp.close();
+    ok = ok && temp.error() == QFileDevice::NoError;
+    ok = ok && ::rename(QFile::encodeName(tempPath).constData(), QFile::encodeName(path).constData()) == 0;
+    if (!ok) {
+        QFile::remove(tempPath);
+        return writeFailure(path);
+    }
+    return {};
+}
+
+namespace tipfile {
+
+namespace {
+
+const QByteArray kCrLf = QByteArrayLiteral("\r\n");
+
+bool isPresent(const TipFieldTexts& row) { return !row[0].isEmpty(); }
+
+QString readFailure(const QString& fileName)
+{
+    return QStringLiteral("Die Tippdatei \"%1\" konnte nicht gelesen werden.").arg(shown(fileName));
+}
+
+} // namespace
+
+QString rowLine(const TipFieldTexts& fields)
+{
+    QString line = fields[0];
+    for (std::size_t i = 1; i < fields.size(); ++i)
+        line += QLatin1Char(',') + fields[i];
+    return line;
+}
+
+QByteArray fullFileBytes(const TipRowsTexts& rows, const QString& losnummer)
+{
+    QByteArray bytes;
+    for (const TipFieldTexts& row : rows)
+        bytes += rowLine(row).toUtf8() + kCrLf;
+    bytes += losnummer.toUtf8() + kCrLf;
+    return bytes;
+}
+
+QByteArray presentRowsBytes(const TipRowsTexts& rows)
+{
+    QByteArray bytes;
+    for (const TipFieldTexts& row : rows)
+        if (isPresent(row))
+            bytes += rowLine(row).toUtf8() + kCrLf;
+    return bytes;
+}
+
+QString defaultFileName(double pickerDate, double today)
+{
+    const double picker = std::floor(pickerDate);
+    double day;
+    switch (dates::dayOfWeek(picker)) {
+    case 1: // Sunday: the next Wednesday
+    case 4: // Wednesday: the next Saturday
+        day = picker + 3;
+        break;
+    case 7: // Saturday: the next Wednesday
+        day = picker + 4;
+        break;
+    default:
+        day = std::floor(today);
+        break;
+    }
+    return dates::formatYmd(day) + QStringLiteral(".zpt");
+}
+
+QString presentRowsPath(const QString& programFolder, double drawDate)
+{
+    return programFolder + QStringLiteral("Tipps/") + dates::formatYmd(std::floor(drawDate)) + QStringLiteral(".zpt");
+}
+
+QString saveFull(const QString& path, const TipRowsTexts& rows, const QString& losnummer)
+{
+    return writeFileAtomically(path, fullFileBytes(rows, losnummer));
+}
+
+QString savePresentRows(const QString& programFolder, double drawDate, const TipRowsTexts& rows, QString* path)
+{
+    const QString target = presentRowsPath(programFolder, drawDate);
+    if (path)
+        *path = target;
+    const QString folder = programFolder + QStringLiteral("Tipps");
+    if (!QDir().mkpath(folder))
+        return QStringLiteral("Der Ordner \"%1\" konnte nicht angelegt werden.").arg(shown(folder));
+    return writeFileAtomically(target, presentRowsBytes(rows));
+}
+
+TipFieldTexts splitLine(const QString& line)
+{
+    TipFieldTexts fields;
+    QString rest = line;
+    for (std::size_t i = 0; i < 5; ++i) {
+        const qsizetype comma = rest.indexOf(QLatin1Char(','));
+        if (comma < 0)
+            continue; // no comma left: the field stays empty and the rest waits for field 6
+        fields[i] = rest.left(comma);
+        rest = rest.mid(comma + 1);
+    }
+    const qsizetype colon = rest.indexOf(QLatin1Char(':'));
+    fields[5] = colon < 0 ? rest : rest.left(colon);
+    return fields;
+}
+
+TipFieldTexts parseLine(const QString& line)
+{
+    TipFieldTexts fields = splitLine(line);
+    for (QString& f : fields)
+        f = normalizeTipField(f);
+    return fields;
+}
+
+TipFileContent readTipFile(QIODevice& device, const QString& fileName)
+{
+    TipFileContent content;
+    auto* file = qobject_cast<QFileDevice*>(&device);
+    for (int n = 1; n <= MaxLines; ++n) {
+        // room for the longest allowed line plus CR LF; anything longer is cut off here
+        QByteArray bytes = device.readLine(MaxLineBytes + 3);
+        if (file && file->error() != QFileDevice::NoError) {
+            content.error = readFailure(fileName);
+            break;
+        }
+        if (bytes.isEmpty())
+            break; // end of file
+        bool cutOff = false;
+        if (bytes.endsWith('\n'))
+            bytes.chop(1);
+        else
+            cutOff = !device.atEnd(); // no line end within the limit and more to come
+        if (bytes.endsWith('\r'))
+            bytes.chop(1);
+        if (cutOff || bytes.size() > MaxLineBytes) {
+            content.error = QStringLiteral("Die Datei \"%1\" ist keine Tippdatei: Zeile %2 ist zu lang.")
+                                .arg(shown(fileName), QString::number(n));
+            break;
+        }
+        const QString line = text::decode(bytes);
+        if (n < MaxLines)
+            content.rows.append(parseLine(line));
+        else
+            content.losnummer = line;
+    }
+    return content;
+}
+
+TipFileContent readTipFile(const QString& path)
+{
+    TipFileContent content;
+    const QFileInfo info(path);
+    if (!info.exists()) {
+        content.error = QStringLiteral("Die Tippdatei \"%1\" gibt es nicht.").arg(shown(path));
+        return content;
+    }
+    if (info.isDir()) {
+        content.error = QStringLiteral("\"%1\" ist ein Ordner und keine Tippdatei.").arg(shown(path));
+        return content;
+    }
+    if (!info.isFile()) {
+        // a pipe or a device could block or never end
+        content.error = QStringLiteral("\"%1\" ist keine gewöhnliche Datei und keine Tippdatei.").arg(shown(path));
+        return content;
+    }
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        content.error = info.isReadable()
+                            ? QStringLiteral("Die Tippdatei \"%1\" konnte nicht geöffnet werden.").arg(shown(path))
+                            : QStringLiteral("Keine Berechtigung, die Tippdatei \"%1\" zu lesen.").arg(shown(path));
+        return content;
+    }
+    return readTipFile(file, path);
+}
+
+std::array<RowAfterLoad, 12> rowsAfterLoad(const TipFileContent& content, const std::array<bool, 12>& locked)
+{
+    std::array<RowAfterLoad, 12> result{};
+    for (std::size_t i = 0; i < result.size(); ++i) {
+        if (qsizetype(i) < content.rows.size())
+            result[i] = RowAfterLoad::FromFile;
+        else
+            result[i] = locked[i] ? RowAfterLoad::KeptLocked : RowAfterLoad::Cleared;
+    }
+    return result;
+}
+
+TipRowsTexts applyLoad(const TipRowsTexts& current, const std::array<bool, 12>& locked, const TipFileContent& content)
+{
+    TipRowsTexts rows = current;
+    const std::array<RowAfterLoad, 12> outcome = rowsAfterLoad(content, locked);
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        if (outcome[i] == RowAfterLoad::FromFile)
+            rows[i] = content.rows[qsizetype(i)];
+        else if (outcome[i] == RowAfterLoad::Cleared)
+            rows[i] = TipFieldTexts{};
+    }
+    return rows;
+}
+
+} // namespace tipfile
+} // namespace zp

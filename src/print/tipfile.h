@@ -1,0 +1,83 @@
+#pragma once
+// The tip file (".zpt"): twelve row lines of six comma-separated fields, then the ticket
+// number; or only the present rows without a ticket-number line. No widgets: the main
+// window passes the field texts in and puts the loaded texts back into its fields.
+#include <QByteArray>
+#include <QIODevice>
+#include <QList>
+#include <QString>
+#include <array>
+#include <optional>
+
+namespace zp {
+
+using TipFieldTexts = std::array<QString, 6>;
+using TipRowsTexts = std::array<TipFieldTexts, 12>;
+
+// Writes bytes to "<path>.tmp", syncs it and renames it over path, so a failed write never
+// harms an older file of that name. Returns an empty text on success, else a German message.
+QString writeFileAtomically(const QString& path, const QByteArray& bytes);
+
+namespace tipfile {
+
+constexpr const char* Extension = "zpt";
+constexpr const char* Filter = "Tippdatei|*.zpt";
+// Lines longer than this are no tip-file lines; reading stops there.
+constexpr int MaxLineBytes = 4096;
+constexpr int MaxLines = 13;
+
+// A row's six field texts joined by single commas, written unchanged.
+QString rowLine(const TipFieldTexts& fields);
+
+// The full variant: rows 1..12, then the ticket number; every line ends with CR LF.
+QByteArray fullFileBytes(const TipRowsTexts& rows, const QString& losnummer);
+// The present-rows variant: only rows whose first field is not empty, no ticket number.
+QByteArray presentRowsBytes(const TipRowsTexts& rows);
+
+// Default name of the save dialog from the end-date picker: Sunday or Wednesday -> +3 days,
+// Saturday -> +4 days, any other weekday -> today; "yyyymmdd.zpt", no folder.
+QString defaultFileName(double pickerDate, double today);
+
+// "<programFolder>Tipps/yyyymmdd.zpt" for the online hand-in's file.
+QString presentRowsPath(const QString& programFolder, double drawDate);
+
+// Saves the full variant atomically. Empty on success, else a German message to show.
+QString saveFull(const QString& path, const TipRowsTexts& rows, const QString& losnummer);
+// Creates "Tipps" when missing and saves the present-rows variant there atomically.
+// Empty on success, else a German message; *path receives the file name either way.
+QString savePresentRows(const QString& programFolder, double drawDate, const TipRowsTexts& rows,
+                        QString* path = nullptr);
+
+// Splits one line into the raw values of field positions 1..6: fields 1..5 are the text
+// before the next comma (empty when none is left), field 6 what remains, cut at its first ':'.
+TipFieldTexts splitLine(const QString& line);
+// The same, each value normalised as a tip field keeps it (1..59 or empty).
+TipFieldTexts parseLine(const QString& line);
+
+struct TipFileContent {
+    QList<TipFieldTexts> rows;        // normalised; rows[i] belongs to tip row i + 1
+    std::optional<QString> losnummer; // the 13th line, unchanged, when the file has one
+    QString error;                    // German message when the file could not be read
+    bool ok() const { return error.isEmpty(); }
+};
+
+// Reads at most 13 lines; lines end at LF or CR LF. On an error the rows read before it
+// are kept. Never reads more than 13 lines of MaxLineBytes each.
+TipFileContent readTipFile(const QString& path);
+// The same from an open device; fileName only names the file in messages.
+TipFileContent readTipFile(QIODevice& device, const QString& fileName);
+
+enum class RowAfterLoad {
+    FromFile,    // the file had a line for it: its six fields get the line's values
+    Cleared,     // unlocked, no line: emptied by the clearing that starts the load
+    KeptLocked,  // locked, no line: keeps its numbers
+};
+
+// What each row ends as after a load, given which rows are locked.
+std::array<RowAfterLoad, 12> rowsAfterLoad(const TipFileContent& content, const std::array<bool, 12>& locked);
+// The field texts after a load: current rows, cleared unless locked, then the file's lines.
+TipRowsTexts applyLoad(const TipRowsTexts& current, const std::array<bool, 12>& locked,
+                       const TipFileContent& content);
+
+} // namespace tipfile
+} // namespace zp
