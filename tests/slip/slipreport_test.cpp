@@ -5,6 +5,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QPainter>
+#include <QPrinter>
 #include <QProcess>
 #include <QStandardPaths>
 #include <gtest/gtest.h>
@@ -159,6 +161,40 @@ TEST_F(SlipJobTest, PdfPageSizes)
             for (int dx = -3; dx <= 3; ++dx)
                 found = found || (page.rect().contains(c + QPoint(dx, dy)) && isInk(page.pixel(c + QPoint(dx, dy))));
         EXPECT_TRUE(found) << item;
+    }
+}
+
+// The way the preview prints: a full-page QPrinter with the slip's page layout.
+TEST_F(SlipJobTest, PrinterPdfOutputInLandscape)
+{
+    choices.item = 4;
+    choices.top = 69;
+    choices.left = 25;
+    const auto job = buildSlipJob(choices, spreadTips(), edits, home.programFolder());
+    ASSERT_TRUE(job.ok());
+    const QString pdf = home.path("printer.pdf");
+    {
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(pdf);
+        printer.setFullPage(true);
+        ASSERT_TRUE(printer.setPageLayout(slipPageLayout(slipPaper(1))));
+        QPainter p;
+        ASSERT_TRUE(p.begin(&printer));
+        paintSlip(p, job.value);
+    }
+    const QImage page = rasterise(pdf, 96);
+    ASSERT_FALSE(page.isNull());
+    EXPECT_NEAR(page.width(), 1123, 1.5);
+    EXPECT_NEAR(page.height(), 794, 1.5);
+    const QPointF ink = crossInkCentre(job.value.font);
+    for (const QPoint& pos : printedLabels(job.value)) {
+        const QPoint c = (QPointF(pos) + ink).toPoint();
+        bool found = false;
+        for (int dy = -2; dy <= 2; ++dy)
+            for (int dx = -2; dx <= 2; ++dx)
+                found = found || isInk(page.pixel(c + QPoint(dx, dy)));
+        EXPECT_TRUE(found) << pos.x() << "/" << pos.y();
     }
 }
 
