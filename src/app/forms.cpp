@@ -5,7 +5,7 @@
 #include "calc/zahlenwahl.h"
 #include "draws/loeingab.h"
 #include "online/abgabe.h"
-#include "online/mailerform.h"
+#include "online/mailclientform.h"
 #include "online/scriptwahl.h"
 #include "online/webbrow.h"
 #include "print/anders.h"
