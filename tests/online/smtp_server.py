@@ -8,15 +8,18 @@ and stops when its standard input closes.
 import argparse
 import base64
 import json
+import logging
 import os
 import socket
 import ssl
 import sys
+import warnings
 
 from aiosmtpd.controller import Controller
 from aiosmtpd.smtp import AuthResult, LoginPassword
 from email import policy
 from email.parser import BytesParser
+from email.utils import getaddresses
 
 
 def free_port():
@@ -48,7 +51,9 @@ def describe(part):
 def addresses(header):
     if header is None:
         return None
-    return [[a.display_name, a.addr_spec] for a in header.addresses]
+    if hasattr(header, "addresses"):
+        return [[a.display_name, a.addr_spec] for a in header.addresses]
+    return [list(a) for a in getaddresses([str(header)])]
 
 
 class Handler:
@@ -121,6 +126,9 @@ def main():
     p.add_argument("--drop", choices=["mail", "data"])
     args = p.parse_args()
     args.refuse = [a.lower() for a in args.refuse]
+    # failed handshakes are what some tests want; their tracebacks are no news
+    logging.getLogger("mail.log").setLevel(logging.CRITICAL)
+    warnings.simplefilter("ignore")
 
     def authenticator(server, session, envelope, mechanism, auth_data):
         ok = (isinstance(auth_data, LoginPassword)
@@ -142,6 +150,9 @@ def main():
         kwargs.update(authenticator=authenticator, auth_required=args.auth_required, auth_require_tls=True)
         if args.no_login:
             kwargs["auth_exclude_mechanism"] = ["LOGIN"]
+    else:
+        # aiosmtpd offers its built-in mechanisms even without an authenticator
+        kwargs["auth_exclude_mechanism"] = ["LOGIN", "PLAIN"]
     port = free_port()
     controller = Controller(handler, hostname="127.0.0.1", port=port, **kwargs)
     controller.start()
