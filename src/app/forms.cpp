@@ -5,7 +5,7 @@
 #include "calc/ui/weightingform.h"
 #include "draws/ui/drawentryform.h"
 #include "online/ui/orderform.h"
-#include "online/ui/mailerform.h"
+#include "online/ui/mailclientform.h"
 #include "online/ui/scriptchooserform.h"
 #include "online/ui/browserform.h"
 #include "print/ui/slippositionform.h"

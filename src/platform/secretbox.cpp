@@ -1,0 +1,234 @@
+#include "platform/secretbox.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <openssl/crypto.h>
+#include <openssl/evp.h>
+#include <openssl/rand.h>
+
+#include <cerrno>
+#include <fcntl.h>
+#include <memory>
+#include <mutex>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace zp {
+
+namespace {
+
+constexpr int kKeyBytes = 32;
+constexpr int kNonceBytes = 12;
+constexpr int kTagBytes = 16;
+
+std::mutex g_keyMutex;
+
+// Holds the key and wipes it when done.
+struct Key {
+    unsigned char bytes[kKeyBytes] = {};
+    ~Key() { OPENSSL_cleanse(bytes, sizeof bytes); }
+};
+
+QString configHome()
+{
+    const QString home = qEnvironmentVariable("XDG_CONFIG_HOME");
+    return home.isEmpty() ? QDir::homePath() + QStringLiteral("/.config") : home;
+}
+
+bool writeAll(int fd, const unsigned char* data, size_t n)
+{
+    while (n > 0) {
+        const ssize_t w = ::write(fd, data, n);
+        if (w < 0 && errno == EINTR)
+            continue;
+        if (w <= 0)
+            return false;
+        data += w;
+        n -= size_t(w);
+    }
+    return true;
+}
+
+// 1: read, 0: no such file, -1: unusable
+int readKey(const QByteArray& path, Key& key)
+{
+    const int fd = ::open(path.constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0)
+        return errno == ENOENT ? 0 : -1;
+    struct stat st {};
+    bool ok = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == ::geteuid()
+              && st.st_size == kKeyBytes;
+    // a key that others could read is tightened rather than thrown away: the values
+    // protected with it would be lost otherwise
+    if (ok && (st.st_mode & 077))
+        ok = ::fchmod(fd, 0600) == 0;
+    size_t got = 0;
+    while (ok && got < size_t(kKeyBytes)) {
+        const ssize_t r = ::read(fd, key.bytes + got, size_t(kKeyBytes) - got);
+        if (r < 0 && errno == EINTR)
+            continue;
+        if (r <= 0)
+            ok = false;
+        else
+            got += size_t(r);
+    }
+    ::close(fd);
+    return ok ? 1 : -1;
+}
+
+// Writes a fresh key beside the target and links it into place; link() never replaces an
+// existing file, so two programs starting at once end up with the same key.
+bool createKey(const QByteArray& path, Key& key)
+{
+    if (RAND_bytes(key.bytes, kKeyBytes) != 1)
+        return false;
+    const QByteArray temp = path + '.' + QByteArray::number(qint64(::getpid())) + ".tmp";
+    ::unlink(temp.constData());
+    const int fd = ::open(temp.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (fd < 0)
+        return false;
+    const bool written = writeAll(fd, key.bytes, kKeyBytes) && ::fsync(fd) == 0;
+    const bool closed = ::close(fd) == 0;
+    if (!written || !closed) {
+        ::unlink(temp.constData());
+        return false;
+    }
+    if (::link(temp.constData(), path.constData()) == 0) {
+        ::unlink(temp.constData());
+        return true;
+    }
+    const int linkError = errno;
+    if (linkError == EEXIST) {
+        ::unlink(temp.constData());
+        return readKey(path, key) == 1;
+    }
+    // file systems without hard links
+    if (::rename(temp.constData(), path.constData()) == 0)
+        return true;
+    ::unlink(temp.constData());
+    return false;
+}
+
+bool loadKey(bool create, Key& key)
+{
+    std::lock_guard<std::mutex> lock(g_keyMutex);
+    const QString file = secretKeyFile();
+    const QByteArray path = QFile::encodeName(file);
+    const int r = readKey(path, key);
+    if (r == 1)
+        return true;
+    if (r < 0 || !create)
+        return false;
+    if (!QDir().mkpath(QFileInfo(file).absolutePath()))
+        return false;
+    return createKey(path, key);
+}
+
+using CipherCtx = std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)>;
+
+} // namespace
+
+QString secretMarker() { return QStringLiteral("ZPSECRET1:"); }
+
+bool isProtectedSecret(const QString& stored) { return stored.startsWith(secretMarker()); }
+
+QString secretKeyFile() { return configHome() + QStringLiteral("/Quenzel/secret.key"); }
+
+SecretResult protectSecret(const QString& clear, const QByteArray& context)
+{
+    SecretResult out;
+    if (clear.isEmpty()) {
+        out.ok = true;
+        return out;
+    }
+    Key key;
+    if (!loadKey(true, key)) {
+        out.error = QStringLiteral("Die Schlüsseldatei %1 kann nicht angelegt oder gelesen werden.").arg(secretKeyFile());
+        return out;
+    }
+    const QByteArray plain = clear.toUtf8();
+    QByteArray blob(kNonceBytes + plain.size() + kTagBytes, '\0');
+    auto* nonce = reinterpret_cast<unsigned char*>(blob.data());
+    auto* cipher = nonce + kNonceBytes;
+    if (RAND_bytes(nonce, kNonceBytes) != 1) {
+        out.error = QStringLiteral("Es stehen keine Zufallszahlen für die Verschlüsselung zur Verfügung.");
+        return out;
+    }
+    CipherCtx ctx(EVP_CIPHER_CTX_new(), &EVP_CIPHER_CTX_free);
+    int len = 0;
+    int total = 0;
+    bool ok = ctx && EVP_EncryptInit_ex(ctx.get(), EVP_aes_256_gcm(), nullptr, key.bytes, nonce) == 1;
+    if (ok && !context.isEmpty())
+        ok = EVP_EncryptUpdate(ctx.get(), nullptr, &len, reinterpret_cast<const unsigned char*>(context.constData()),
+                               int(context.size())) == 1;
+    ok = ok && EVP_EncryptUpdate(ctx.get(), cipher, &len, reinterpret_cast<const unsigned char*>(plain.constData()),
+                                 int(plain.size())) == 1;
+    total = len;
+    ok = ok && EVP_EncryptFinal_ex(ctx.get(), cipher + total, &len) == 1;
+    total += len;
+    ok = ok && total == plain.size()
+         && EVP_CIPHER_CTX_ctrl(ctx.get(), EVP_CTRL_GCM_GET_TAG, kTagBytes, cipher + total) == 1;
+    if (!ok) {
+        out.error = QStringLiteral("Der Wert konnte nicht verschlüsselt werden.");
+        return out;
+    }
+    out.ok = true;
+    out.value = secretMarker() + QString::fromLatin1(blob.toBase64());
+    return out;
+}
+
+SecretResult unprotectSecret(const QString& stored, const QByteArray& context)
+{
+    SecretResult out;
+    if (!isProtectedSecret(stored)) {
+        out.ok = true;
+        out.value = stored;
+        return out;
+    }
+    const QString undecryptable = QStringLiteral("Der geschützte Wert kann nicht entschlüsselt werden.");
+    const auto decoded = QByteArray::fromBase64Encoding(stored.mid(secretMarker().size()).toLatin1(),
+                                                        QByteArray::AbortOnBase64DecodingErrors);
+    if (!decoded || (*decoded).size() < kNonceBytes + kTagBytes) {
+        out.error = undecryptable;
+        return out;
+    }
+    const QByteArray& blob = *decoded;
+    Key key;
+    if (!loadKey(false, key)) {
+        out.error = QStringLiteral("Der geschützte Wert kann nicht entschlüsselt werden: die Schlüsseldatei %1 fehlt "
+                                   "oder ist nicht lesbar.").arg(secretKeyFile());
+        return out;
+    }
+    const auto* nonce = reinterpret_cast<const unsigned char*>(blob.constData());
+    const auto* cipher = nonce + kNonceBytes;
+    const int cipherLen = int(blob.size()) - kNonceBytes - kTagBytes;
+    QByteArray plain(cipherLen + 16, '\0');
+    auto* p = reinterpret_cast<unsigned char*>(plain.data());
+    CipherCtx ctx(EVP_CIPHER_CTX_new(), &EVP_CIPHER_CTX_free);
+    int len = 0;
+    int total = 0;
+    bool ok = ctx && EVP_DecryptInit_ex(ctx.get(), EVP_aes_256_gcm(), nullptr, key.bytes, nonce) == 1;
+    if (ok && !context.isEmpty())
+        ok = EVP_DecryptUpdate(ctx.get(), nullptr, &len, reinterpret_cast<const unsigned char*>(context.constData()),
+                               int(context.size())) == 1;
+    ok = ok && EVP_DecryptUpdate(ctx.get(), p, &len, cipher, cipherLen) == 1;
+    total = len;
+    ok = ok && EVP_CIPHER_CTX_ctrl(ctx.get(), EVP_CTRL_GCM_SET_TAG, kTagBytes,
+                                   const_cast<unsigned char*>(cipher + cipherLen)) == 1;
+    // the tag check happens here: a changed value, key or context fails
+    ok = ok && EVP_DecryptFinal_ex(ctx.get(), p + total, &len) == 1;
+    total += len;
+    if (!ok) {
+        OPENSSL_cleanse(plain.data(), size_t(plain.size()));
+        out.error = undecryptable;
+        return out;
+    }
+    out.ok = true;
+    out.value = QString::fromUtf8(plain.constData(), total);
+    OPENSSL_cleanse(plain.data(), size_t(plain.size()));
+    return out;
+}
+
+} // namespace zp

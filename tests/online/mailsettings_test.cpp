@@ -1,0 +1,170 @@
+#include "online/mailsettings.h"
+#include "online/mailtestsupport.h"
+#include "platform/programfolder.h"
+#include "platform/secretbox.h"
+#include "testsupport.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QSettings>
+
+#include <gtest/gtest.h>
+
+using namespace zp;
+
+namespace {
+
+class MailSettingsTest : public ::testing::Test {
+protected:
+    TestHome home;
+    QString ini = home.path(QStringLiteral("ziffernpilot.ini"));
+
+    static MailSettings sample()
+    {
+        MailSettings s;
+        s.host = QStringLiteral("smtp.example.org:587");
+        s.user = QStringLiteral("hans.müller");
+        s.pass = QStringLiteral("Gehe im=;# \"ö\"");
+        s.from = QStringLiteral("hans@example.org");
+        s.to = QStringLiteral("a@example.org, b@example.org");
+        s.cc = QStringLiteral("Müller, Eva <eva@example.org>");
+        return s;
+    }
+};
+
+void expectSame(const MailSettings& a, const MailSettings& b)
+{
+    EXPECT_EQ(a.host, b.host);
+    EXPECT_EQ(a.user, b.user);
+    EXPECT_EQ(a.pass, b.pass);
+    EXPECT_EQ(a.from, b.from);
+    EXPECT_EQ(a.to, b.to);
+    EXPECT_EQ(a.cc, b.cc);
+}
+
+} // namespace
+
+TEST_F(MailSettingsTest, DefaultPathIsTheExecutablesNameBesideIt)
+{
+    setProgramFolderOverride(home.programFolder());
+    const QString exe = QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName();
+    EXPECT_EQ(MailSettingsFile::defaultPath(), home.programFolder() + exe + QStringLiteral(".ini"));
+    setProgramFolderOverride(QString());
+}
+
+TEST_F(MailSettingsTest, MissingFileGivesEmptyFieldsAndSaveWritesTheSixKeys)
+{
+    MailSettingsFile file(ini);
+    const MailSettingsLoad empty = file.load();
+    expectSame(empty.values, MailSettings{});
+    EXPECT_TRUE(empty.warnings.isEmpty());
+
+    QString error;
+    ASSERT_TRUE(file.save(sample(), &error)) << error.toStdString();
+    QSettings raw(ini, QSettings::IniFormat);
+    EXPECT_EQ(raw.childGroups(), (QStringList{QStringLiteral("MAIL"), QStringLiteral("SMTP")}));
+    EXPECT_EQ(raw.value(QStringLiteral("SMTP/Host")).toString(), sample().host);
+    EXPECT_EQ(raw.value(QStringLiteral("MAIL/CC")).toString(), sample().cc);
+
+    // the password is never in the file in clear text
+    const QByteArray bytes = readAll(ini);
+    EXPECT_FALSE(bytes.contains("Gehe")) << bytes.constData();
+    EXPECT_TRUE(isProtectedSecret(raw.value(QStringLiteral("SMTP/Pass")).toString()));
+
+    const MailSettingsLoad back = file.load();
+    expectSame(back.values, sample());
+    EXPECT_TRUE(back.warnings.isEmpty());
+    EXPECT_FALSE(QFileInfo::exists(ini + QStringLiteral(".tmp")));
+}
+
+TEST_F(MailSettingsTest, ClearPasswordIsUsedAndStoredProtectedAtTheNextSave)
+{
+    writeAll(ini, "[SMTP]\r\nHost=smtp.example.org\r\nUser=hans\r\nPass=alt-klar\r\n[MAIL]\r\nFrom=h@example.org\r\n");
+    MailSettingsFile file(ini);
+    MailSettingsLoad load = file.load();
+    EXPECT_EQ(load.values.pass, QStringLiteral("alt-klar"));
+    EXPECT_EQ(load.values.host, QStringLiteral("smtp.example.org"));
+    EXPECT_TRUE(load.warnings.isEmpty());
+
+    ASSERT_TRUE(file.save(load.values));
+    EXPECT_FALSE(readAll(ini).contains("alt-klar"));
+    EXPECT_EQ(file.load().values.pass, QStringLiteral("alt-klar"));
+}
+
+TEST_F(MailSettingsTest, OddAndDamagedFilesGiveWhatCanBeReadAndNeverCrash)
+{
+    const struct {
+        const char* what;
+        QByteArray bytes;
+        QString host;
+        QString to;
+        bool warns;
+    } cases[] = {
+        {"written by the Windows INI class", "[smtp]\r\nhost=mail.example.org\r\n[Mail]\r\nTO=a@example.org,b@example.org\r\n",
+         QStringLiteral("mail.example.org"), QStringLiteral("a@example.org, b@example.org"), false},
+        {"Windows-1252 umlauts", "[SMTP]\r\nHost=m\xfc" "ller.example.org\r\n[MAIL]\r\nTo=x@example.org\r\n",
+         QStringLiteral("müller.example.org"), QStringLiteral("x@example.org"), false},
+        {"section without closing bracket", "[SMTP\nHost=h.example.org\n[MAIL]\nTo=t@example.org\n", QStringLiteral("h.example.org"),
+         QStringLiteral("t@example.org"), true},
+        {"binary garbage", QByteArray("\x00\x01\xff[\x02]=\n=\x03\n\xfe", 12), QString(), QString(), false},
+        {"empty file", "", QString(), QString(), false},
+    };
+    for (const auto& c : cases) {
+        writeAll(ini, c.bytes);
+        MailSettingsFile file(ini);
+        const MailSettingsLoad load = file.load();
+        EXPECT_EQ(load.values.host, c.host) << c.what;
+        EXPECT_EQ(load.values.to, c.to) << c.what;
+        EXPECT_EQ(!load.warnings.isEmpty(), c.warns) << c.what;
+        // saving over it leaves a clean file with the values typed
+        MailSettings typed = load.values;
+        typed.from = QStringLiteral("neu@example.org");
+        QString error;
+        ASSERT_TRUE(file.save(typed, &error)) << c.what << error.toStdString();
+        const MailSettingsLoad again = file.load();
+        EXPECT_EQ(again.values.from, QStringLiteral("neu@example.org")) << c.what;
+        EXPECT_EQ(again.values.host, c.host) << c.what;
+    }
+}
+
+TEST_F(MailSettingsTest, UnwritablePlacesAreReportedAndThePasswordNeverGoesOutClear)
+{
+    // a plain file where the folder should be
+    writeAll(home.path(QStringLiteral("blocker")), "x");
+    QString error;
+    EXPECT_FALSE(MailSettingsFile(home.path(QStringLiteral("blocker/ziffernpilot.ini"))).save(sample(), &error));
+    EXPECT_TRUE(error.contains(QStringLiteral("konnten nicht"))) << error.toStdString();
+
+    // no key file possible: the other values are written, the password is not
+    writeAll(ini, "[SMTP]\nPass=alt-klar\n");
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(home.path(QStringLiteral("blocker"))));
+    MailSettingsFile file(ini);
+    EXPECT_FALSE(file.save(sample(), &error));
+    EXPECT_TRUE(error.contains(QStringLiteral("Passwort"))) << error.toStdString();
+    const QByteArray bytes = readAll(ini);
+    EXPECT_FALSE(bytes.contains("Gehe")) << bytes.constData();
+    EXPECT_FALSE(bytes.contains("alt-klar")) << bytes.constData();
+    EXPECT_TRUE(bytes.contains("smtp.example.org")) << bytes.constData();
+}
+
+TEST_F(MailSettingsTest, PasswordThatCannotBeUnprotectedIsKeptUntilANewOneIsTyped)
+{
+    MailSettingsFile file(ini);
+    ASSERT_TRUE(file.save(sample()));
+    const QString storedBefore = QSettings(ini, QSettings::IniFormat).value(QStringLiteral("SMTP/Pass")).toString();
+    ASSERT_TRUE(QFile::remove(secretKeyFile()));
+
+    const MailSettingsLoad load = file.load();
+    EXPECT_TRUE(load.values.pass.isEmpty());
+    EXPECT_EQ(load.undecryptablePass, storedBefore);
+    ASSERT_EQ(load.warnings.size(), 1);
+    EXPECT_TRUE(load.warnings.first().contains(QStringLiteral("Passwort")));
+
+    ASSERT_TRUE(file.save(load.values, nullptr, load.undecryptablePass));
+    EXPECT_EQ(QSettings(ini, QSettings::IniFormat).value(QStringLiteral("SMTP/Pass")).toString(), storedBefore);
+
+    MailSettings retyped = load.values;
+    retyped.pass = QStringLiteral("neu");
+    ASSERT_TRUE(file.save(retyped, nullptr, load.undecryptablePass));
+    EXPECT_EQ(file.load().values.pass, QStringLiteral("neu"));
+}
