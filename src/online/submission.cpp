@@ -1,0 +1,123 @@
+#include "online/submission.h"
+
+#include "online/forwardpage.h"
+#include "platform/eventwait.h"
+#include "platform/strconv.h"
+
+namespace zp::portal {
+
+namespace {
+
+DispatchOutcome failed(DispatchOutcome::Kind kind, const QString& message, bool requested)
+{
+    DispatchOutcome o;
+    o.kind = kind;
+    o.message = message;
+    o.requested = requested;
+    return o;
+}
+
+} // namespace
+
+QString serviceRequestUrl(const QString& serviceUrl, int rowCount)
+{
+    QString base = serviceUrl.trimmed();
+    while (base.endsWith(QLatin1Char('/')))
+        base.chop(1);
+    if (base.isEmpty())
+        return {};
+    return base + QLatin1String(kServicePath) + QString::number(rowCount);
+}
+
+QString serviceUnavailableText(const QString& makerSiteUrl)
+{
+    const QString site = makerSiteUrl.trimmed();
+    const QString start = QStringLiteral("Abgabe-Service steht momentan nicht zur Verfügung. Prüfen Sie ob sie mit "
+                                         "dem Internet verbunden sind. Besteht das Problem länger, prüfen Sie ob es auf ");
+    if (site.isEmpty())
+        return start + QStringLiteral("der Web-Seite des Herstellers neue Updates gibt (ihre Adresse ist nicht "
+                                      "eingestellt: Wert „%1“ der Einstellungen).")
+                           .arg(QLatin1String(kMakerSiteSetting));
+    return start + site + QStringLiteral(" neue Updates gibt.");
+}
+
+ServiceGet clientGet(HttpClient& client, bool keepEventsAlive)
+{
+    return [&client, keepEventsAlive](const QString& url, const QString& proxyHost, int proxyPort) {
+        client.setProxy(proxyHost, proxyPort);
+        if (!keepEventsAlive)
+            return client.get(url);
+        HttpResponse response;
+        runKeepingEventsAlive([&] { response = client.get(url); });
+        return response;
+    };
+}
+
+DispatchOutcome dispatchToPortal(const DispatchInput& in, const ServiceGet& get)
+{
+    using Kind = DispatchOutcome::Kind;
+    if (in.portalChoice != 1) {
+        DispatchOutcome o;
+        o.kind = Kind::ClickScriptRoute;
+        return o;
+    }
+
+    // Everything that does not depend on the answer is checked first, so a request is
+    // only made when its answer can be used.
+    const int n = qBound(1, in.order.rowCount, 12);
+    const QString url = serviceRequestUrl(in.settings.submissionServiceUrl, n);
+    if (url.isEmpty())
+        return failed(Kind::Error,
+                      settingNotSetText(QStringLiteral("Die Adresse des Abgabe-Service"), kSubmissionServiceSetting),
+                      false);
+    // The Extra address does not use the answer, so it is complete before the request.
+    const AddressResult early = in.order.extra ? buildPortalAddress(in.order, {}, in.settings)
+                                               : portalQuery(in.order, in.settings.partnerRef);
+    if (!early.ok())
+        return failed(Kind::Error, early.error, false);
+
+    const std::optional<int> port = strToInt(in.proxyPortText);
+    if (!port || (!in.proxyHost.isEmpty() && (*port < 1 || *port > 65535)))
+        return failed(Kind::Error,
+                      QStringLiteral("„%1“ ist keine gültige Nummer für den Proxy-Port.").arg(in.proxyPortText), false);
+
+    const HttpResponse response = get(url, in.proxyHost, *port);
+    if (!response.transportOk)
+        return failed(Kind::Error, response.error, true);
+
+    if (response.status >= 400) {
+        if (!response.body.contains(kNoticeMarker))
+            return failed(Kind::ServiceUnavailable, serviceUnavailableText(in.settings.makerSiteUrl), true);
+        const QString path = in.programFolder + QLatin1String(kNoticePageName);
+        QString error;
+        // the page is the service's own: kept byte for byte, so its declared encoding holds
+        if (!writeFileWhole(path, response.body, &error))
+            return failed(Kind::Error, error, true);
+        DispatchOutcome o;
+        o.kind = Kind::OpenNotice;
+        o.file = path;
+        o.requested = true;
+        return o;
+    }
+
+    const AddressResult address = in.order.extra ? early : buildPortalAddress(in.order, response.body, in.settings);
+    if (!address.ok())
+        return failed(Kind::Error, address.error, true);
+
+    DispatchOutcome o;
+    o.requested = true;
+    o.address = address.address;
+    if (in.forwardPage) {
+        QString error;
+        if (!writeForwardPage(in.programFolder, address.address, &error))
+            return failed(Kind::Error, error, true);
+        o.kind = Kind::OpenForwardPage;
+        o.file = in.programFolder + QLatin1String(kForwardPageName);
+    } else {
+        o.kind = Kind::OpenAddress;
+        o.statusText = QString::fromUtf8(kOpenedStatusText);
+    }
+    return o;
+}
+
+} // namespace zp::portal
