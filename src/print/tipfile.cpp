@@ -1,6 +1,6 @@
 #include "print/tipfile.h"
 
-#include "calc/tipcheck.h"
+#include "calc/tipevaluation.h"
 #include "platform/dates.h"
 #include "platform/textfile.h"
 

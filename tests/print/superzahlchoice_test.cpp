@@ -1,4 +1,4 @@
-#include "app/mainstate.h"
+#include "core/mainstate.h"
 #include "fixtures/drawfixtures.h"
 #include "print/superzahlchoice.h"
 #include "stats/statistics.h"

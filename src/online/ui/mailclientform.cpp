@@ -2,8 +2,8 @@
 
 #include "online/mailmessage.h"
 #include "online/mailsettings.h"
-#include "platform/dialogs.h"
-#include "platform/filedialogs.h"
+#include "platform/ui/dialogs.h"
+#include "platform/ui/filedialogs.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>

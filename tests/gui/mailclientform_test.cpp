@@ -1,7 +1,7 @@
 #include "online/ui/mailclientform.h"
 #include "online/mailtestsupport.h"
-#include "platform/dialogs.h"
-#include "platform/filedialogs.h"
+#include "doubles.h"
+#include "platform/ui/filedialogs.h"
 #include "platform/secretbox.h"
 #include "testsupport.h"
 
