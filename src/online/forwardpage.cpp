@@ -1,5 +1,7 @@
 #include "online/forwardpage.h"
 
+#include "platform/savefile.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -85,45 +87,7 @@ QByteArray forwardPageBytes(const QString& address)
 
 bool writeFileWhole(const QString& path, const QByteArray& bytes, QString* error)
 {
-    const QString tmpPath = path + QStringLiteral(".tmp");
-    auto fail = [&](int err, QFile* f) {
-        if (f) {
-            f->close();
-            QFile::remove(tmpPath);
-        }
-        if (error)
-            *error = failureText(path, err);
-        return false;
-    };
-
-    QFile f(tmpPath);
-    errno = 0;
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered))
-        return fail(errno, nullptr);
-    qint64 done = 0;
-    while (done < bytes.size()) {
-        errno = 0;
-        const qint64 n = f.write(bytes.constData() + done, bytes.size() - done);
-        if (n <= 0)
-            return fail(errno, &f);
-        done += n;
-    }
-    if (!f.flush())
-        return fail(errno, &f);
-    if (::fsync(f.handle()) != 0)
-        return fail(errno, &f);
-    f.close();
-    if (f.error() != QFileDevice::NoError)
-        return fail(errno, &f);
-    const QByteArray from = QFile::encodeName(tmpPath);
-    const QByteArray to = QFile::encodeName(path);
-    if (::rename(from.constData(), to.constData()) != 0) {
-        const int err = errno;
-        QFile::remove(tmpPath);
-        return fail(err, nullptr);
-    }
-    syncFolderOf(path);
-    return true;
+    return writeFileAtomically(path, bytes, error);
 }
 
 bool writeForwardPage(const QString& programFolder, const QString& address, QString* error)

@@ -1,5 +1,7 @@
 #include "print/slippainter.h"
 
+#include "platform/savefile.h"
+
 #include <QBuffer>
 #include <QFile>
 #include <QFontMetricsF>
@@ -324,30 +326,7 @@ QImage drawSlipPicture(int item)
 
 bool writeSlipFile(const QString& path, const QByteArray& bytes, QString* error)
 {
-    const QString temp = path + QStringLiteral(".tmp");
-    {
-        QFile f(temp);
-        bool ok = f.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered);
-        if (ok) {
-            ok = f.write(bytes) == bytes.size() && f.flush() && ::fsync(f.handle()) == 0;
-            f.close();
-            ok = ok && f.error() == QFileDevice::NoError;
-        }
-        if (!ok) {
-            QFile::remove(temp);
-            if (error)
-                *error = QStringLiteral("Die Datei „%1“ kann nicht geschrieben werden.").arg(temp);
-            return false;
-        }
-    }
-    // rename replaces the target in one step; QFile::rename refuses an existing target
-    if (::rename(QFile::encodeName(temp).constData(), QFile::encodeName(path).constData()) != 0) {
-        QFile::remove(temp);
-        if (error)
-            *error = QStringLiteral("Die Datei „%1“ kann nicht ersetzt werden.").arg(path);
-        return false;
-    }
-    return true;
+    return writeFileAtomically(path, bytes, error);
 }
 
 } // namespace zp

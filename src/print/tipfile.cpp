@@ -2,6 +2,7 @@
 
 #include "calc/tipevaluation.h"
 #include "platform/dates.h"
+#include "platform/savefile.h"
 #include "platform/textfile.h"
 
 #include <QDir>
@@ -39,23 +40,11 @@ QString writeFailure(const QString& path)
 
 } // namespace
 
-QString writeFileAtomically(const QString& path, const QByteArray& bytes)
+QString saveTextFile(const QString& path, const QByteArray& bytes)
 {
-    if (QFileInfo(path).isDir())
+    // the shared routine keeps an older file whole; the message says why in the words of this file
+    if (QFileInfo(path).isDir() || !writeFileAtomically(path, bytes))
         return writeFailure(path);
-    const QString tempPath = path + QStringLiteral(".tmp");
-    QFile temp(tempPath);
-    if (!temp.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered))
-        return writeFailure(path);
-    bool ok = temp.write(bytes) == bytes.size();
-    ok = ok && ::fsync(temp.handle()) == 0;
-    temp.close();
-    ok = ok && temp.error() == QFileDevice::NoError;
-    ok = ok && ::rename(QFile::encodeName(tempPath).constData(), QFile::encodeName(path).constData()) == 0;
-    if (!ok) {
-        QFile::remove(tempPath);
-        return writeFailure(path);
-    }
     return {};
 }
 
@@ -126,7 +115,7 @@ QString presentRowsPath(const QString& programFolder, double drawDate)
 
 QString saveFull(const QString& path, const TipRowsTexts& rows, const QString& losnummer)
 {
-    return writeFileAtomically(path, fullFileBytes(rows, losnummer));
+    return saveTextFile(path, fullFileBytes(rows, losnummer));
 }
 
 QString savePresentRows(const QString& programFolder, double drawDate, const TipRowsTexts& rows, QString* path)
@@ -137,7 +126,7 @@ QString savePresentRows(const QString& programFolder, double drawDate, const Tip
     const QString folder = programFolder + QStringLiteral("Tipps");
     if (!QDir().mkpath(folder))
         return QStringLiteral("Der Ordner \"%1\" konnte nicht angelegt werden.").arg(shown(folder));
-    return writeFileAtomically(target, presentRowsBytes(rows));
+    return saveTextFile(target, presentRowsBytes(rows));
 }
 
 TipFieldTexts splitLine(const QString& line)

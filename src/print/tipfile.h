@@ -16,7 +16,7 @@ using TipRowsTexts = std::array<TipFieldTexts, 12>;
 
 // Writes bytes to "<path>.tmp", syncs it and renames it over path, so a failed write never
 // harms an older file of that name. Returns an empty text on success, else a German message.
-QString writeFileAtomically(const QString& path, const QByteArray& bytes);
+QString saveTextFile(const QString& path, const QByteArray& bytes);
 
 namespace tipfile {
 

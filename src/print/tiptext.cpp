@@ -70,7 +70,7 @@ QString path(const QString& programFolder) { return programFolder + QLatin1Strin
 
 QString write(const QString& programFolder, const QByteArray& bytes)
 {
-    return writeFileAtomically(path(programFolder), bytes);
+    return saveTextFile(path(programFolder), bytes);
 }
 
 } // namespace zp::tiptext

@@ -1,6 +1,7 @@
 // The dispatcher's road to the portal against a submission service on 127.0.0.1.
 #include "orders.h"
 #include "serviceserver.h"
+#include "smalldisk.h"
 #include "testsupport.h"
 
 #include "online/forwardpage.h"
@@ -183,25 +184,37 @@ TEST_F(Dispatch, AnAddressOverTheLimitOpensNothing)
 
 TEST_F(Dispatch, AFailedWriteOfTheForwardingPageKeepsTheOldOne)
 {
+    SmallDisk disk;
+    REQUIRE_SMALL_DISK(disk);
     server.answer(200, kPrefix);
     in.forwardPage = true;
-    home.writeFile("tipp.htm", "alt");
-    ASSERT_TRUE(QDir(home.programFolder()).mkdir("tipp.htm.tmp"));
+    in.programFolder = disk.folder();
+    QFile f(disk.path("tipp.htm"));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly) && f.write("alt") == 3);
+    f.close();
+    disk.fill();
     const zp::portal::DispatchOutcome o = run();
     ASSERT_EQ(o.kind, Kind::Error);
     EXPECT_TRUE(o.message.contains(QStringLiteral("tipp.htm"))) << o.message.toStdString();
-    EXPECT_EQ(home.readFile("tipp.htm"), QByteArray("alt"));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), QByteArray("alt"));
 }
 
 TEST_F(Dispatch, AFailedWriteOfTheNoticeKeepsTheOldOne)
 {
-    server.answer(404, "Mitteilung: neu");
-    home.writeFile("Meldung.htm", "Mitteilung: alt");
-    ASSERT_TRUE(QDir(home.programFolder()).mkdir("Meldung.htm.tmp"));
+    SmallDisk disk;
+    REQUIRE_SMALL_DISK(disk);
+    server.answer(404, "Mitteilung: " + std::string(3 * SmallDisk::PageSize, 'n'));
+    in.programFolder = disk.folder();
+    QFile f(disk.path("Meldung.htm"));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly) && f.write("Mitteilung: alt") == 15);
+    f.close();
+    disk.fill();
     const zp::portal::DispatchOutcome o = run();
     ASSERT_EQ(o.kind, Kind::Error);
     EXPECT_TRUE(o.message.contains(QStringLiteral("Meldung.htm"))) << o.message.toStdString();
-    EXPECT_EQ(home.readFile("Meldung.htm"), QByteArray("Mitteilung: alt"));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), QByteArray("Mitteilung: alt"));
 }
 
 struct NoRequestCase {

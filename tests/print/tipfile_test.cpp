@@ -1,5 +1,6 @@
 #include "fixtures/drawfixtures.h"
 #include "print/tipfile.h"
+#include "smalldisk.h"
 #include "testsupport.h"
 
 #include <QDir>
@@ -114,13 +115,17 @@ TEST_F(TipFileSaving, ReplacesAnOlderFileAndLeavesNoTemporaryFile)
 
 TEST_F(TipFileSaving, FailureLeavesTheOlderFileWhole)
 {
+    SmallDisk disk;
+    REQUIRE_SMALL_DISK(disk);
     const QByteArray old = "1,2,3,4,5,6\r\n";
-    home.writeFile("a.zpt", old);
-    // the temporary file cannot be created
-    ASSERT_TRUE(QDir(home.programFolder()).mkdir("a.zpt.tmp"));
-    const QString error = tf::saveFull(home.path("a.zpt"), filledRows(), "1234567");
+    QFile f(disk.path("a.zpt"));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly) && f.write(old) == old.size());
+    f.close();
+    disk.fill();
+    const QString error = tf::saveFull(disk.path("a.zpt"), filledRows(), "1234567");
     EXPECT_TRUE(error.contains("a.zpt")) << error.toStdString();
-    EXPECT_EQ(home.readFile("a.zpt"), old);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), old);
 }
 
 TEST_F(TipFileSaving, ReportsMissingFolderAndFolderInTheWay)

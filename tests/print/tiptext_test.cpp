@@ -1,5 +1,6 @@
 #include "fixtures/drawfixtures.h"
 #include "print/tiptext.h"
+#include "smalldisk.h"
 #include "testsupport.h"
 
 #include <QDir>
@@ -118,11 +119,16 @@ TEST_F(TipTextFile, WritesTippTxtInTheProgramFolder)
 
 TEST_F(TipTextFile, FailedWriteKeepsTheOlderFile)
 {
-    home.writeFile("Tipp.txt", "older\r\n");
-    ASSERT_TRUE(QDir(home.programFolder()).mkdir("Tipp.txt.tmp"));
-    const QString error = tt::write(home.programFolder(), "new\r\n");
+    SmallDisk disk;
+    REQUIRE_SMALL_DISK(disk);
+    QFile f(disk.path("Tipp.txt"));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly) && f.write("older\r\n") == 7);
+    f.close();
+    disk.fill();
+    const QString error = tt::write(disk.folder(), QByteArray(3 * SmallDisk::PageSize, 'n'));
     EXPECT_TRUE(error.contains("Tipp.txt")) << error.toStdString();
-    EXPECT_EQ(home.readFile("Tipp.txt"), QByteArray("older\r\n"));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), QByteArray("older\r\n"));
 }
 
 } // namespace
