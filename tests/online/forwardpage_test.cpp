@@ -1,4 +1,5 @@
 // The forwarding page and the whole-or-nothing write of the generated pages.
+#include "smalldisk.h"
 #include "testsupport.h"
 
 #include "online/forwardpage.h"
@@ -50,12 +51,17 @@ TEST(WriteFileWhole, ReplacesALongerOldFileCompletely)
 // with folders standing where files should go.
 TEST(WriteFileWhole, AFailedWriteLeavesTheOldFileAndNoTemporaryFile)
 {
-    TestHome home;
-    home.writeFile("tipp.htm", "alt");
-    ASSERT_TRUE(QDir(home.programFolder()).mkdir("tipp.htm.tmp"));
+    SmallDisk disk;
+    REQUIRE_SMALL_DISK(disk);
+    QFile f(disk.path("tipp.htm"));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly) && f.write("alt") == 3);
+    f.close();
+    disk.fill();
     QString error;
-    EXPECT_FALSE(zp::portal::writeForwardPage(home.programFolder(), kAddress, &error));
-    EXPECT_EQ(home.readFile("tipp.htm"), QByteArray("alt"));
+    EXPECT_FALSE(zp::portal::writeForwardPage(disk.folder(), kAddress, &error));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), QByteArray("alt"));
+    EXPECT_EQ(disk.visibleFiles(), QStringList{"tipp.htm"});
     EXPECT_TRUE(error.contains(QStringLiteral("tipp.htm"))) << error.toStdString();
     EXPECT_TRUE(error.contains(QStringLiteral("konnte nicht geschrieben werden"))) << error.toStdString();
 }
