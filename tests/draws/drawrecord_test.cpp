@@ -1,4 +1,5 @@
 #include "draws/drawrecord.h"
+#include "draws/navigation.h"
 #include "fixtures/drawfixtures.h"
 
 #include <gtest/gtest.h>
@@ -50,3 +51,17 @@ TEST(DrawRecord, DigitTextsAndSum)
     EXPECT_EQ(r.sumOfNumbers(), 5 + 12 + 19 + 23 + 40 + 59);
 }
 
+TEST(CurrentDraw, TakesValuesInStoredOrder)
+{
+    DrawRecord r = fullRecord();
+    r.numbers = {40, 5, 59, 12, 23, 19};  // unsorted on purpose
+    zp::CurrentDraw c;
+    zp::takeDraw(c, r, 17);
+    EXPECT_EQ(c.date, 43831);
+    const std::array<qint32, 8> expected{40, 5, 59, 12, 23, 19, 7, 8};
+    for (int i = 1; i <= 8; ++i)
+        EXPECT_EQ(c.values[i], expected[i - 1]) << "value " << i;
+    EXPECT_EQ(c.index, 17);
+    EXPECT_EQ(c.spiel77Digits, "1234567");
+    EXPECT_EQ(c.super6Digits, "987654");
+}
