@@ -29,6 +29,10 @@ TForm1* createForms(const QStringList& arguments)
 {
     // The title names message boxes; as a display name it would be appended to every window title.
     QApplication::setApplicationName(QStringLiteral("Quenzels Daver"));
+    // every form, input box and message box uses the main window's font
+    QFont font(QStringLiteral("Arial"));
+    font.setPixelSize(13);
+    QApplication::setFont(font);
     Forms& f = forms();
     f.form1 = new TForm1;
     f.form1->setArguments(arguments);

@@ -16,6 +16,7 @@
 #include "stats/ui/historysearchcontroller.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QChartView>
 #include <QCloseEvent>
 #include <QFrame>
@@ -106,9 +107,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent)
 {
     setObjectName("Form1");
     setWindowTitle(QStringLiteral("Quenzels Ziffernpilot  6 from 59 UK National Lottery"));
-    QFont f(QStringLiteral("Arial"));
-    f.setPixelSize(13);
-    setFont(f);
+    setFont(QApplication::font());
 
     c_.flagBoxes.assign(flagFields().size(), nullptr);
     c_.limitSpinners.assign(limitFields().size(), nullptr);

@@ -5,6 +5,7 @@
 #include "fixtures/drawfixtures.h"
 
 #include <QFocusEvent>
+#include <QDialog>
 #include <QMenuBar>
 #include <gtest/gtest.h>
 
@@ -212,6 +213,24 @@ TEST_F(MainWindowWithHistory, DeletionRemovesTheDrawThatIsShown)
     ASSERT_EQ(left.size(), 3);
     EXPECT_EQ(left[0].date, records[0].date);
     EXPECT_EQ(left[1].date, records[2].date);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(MainWindowWithHistory, EveryFormUsesTheMainWindowsFont)
+{
+    const QFont main = f->font();
+    EXPECT_EQ(main.family(), "Arial");
+    EXPECT_EQ(main.pixelSize(), 13);
+    for (const char* name : {"Form3", "Form5", "Form6", "Form8", "MailerForm"}) {
+        auto* form = f->findChild<QDialog*>(QString::fromLatin1(name));
+        ASSERT_NE(form, nullptr) << name;
+        EXPECT_EQ(form->font(), main) << name;
+    }
+    // the boxes the program opens take the application's font
+    EXPECT_EQ(QApplication::font(), main);
 }
 
 } // namespace
