@@ -39,6 +39,28 @@ namespace {
 constexpr int kDesignedClientWidth = 601;
 constexpr int kDesignedClientHeight = 476;
 
+// Holds a status label without a layout and keeps it at its own size: a label in a layout
+// asks the whole window for a new layout at every text, and the calculation sets one per
+// candidate.
+class PanelHolder : public QWidget {
+public:
+    PanelHolder(QLabel* label, QWidget* parent) : QWidget(parent), label_(label)
+    {
+        label->setParent(this);
+        setMinimumHeight(label->sizeHint().height());
+    }
+
+protected:
+    void resizeEvent(QResizeEvent* event) override
+    {
+        QWidget::resizeEvent(event);
+        label_->setFixedSize(size());
+    }
+
+private:
+    QLabel* label_;
+};
+
 QPushButton* makeButton(const QString& name, const QString& caption, const QString& hint, QWidget* parent)
 {
     auto* b = new QPushButton(caption, parent);
@@ -202,7 +224,7 @@ void TForm1::connectHandlers()
 TForm1::~TForm1() = default;
 
 ListBuildHost& TForm1::listHost() { return *charts_; }
-void TForm1::chartSeriesChanged() { charts_->render(); }
+void TForm1::chartSeriesChanged() { charts_->renderWhenShown(); }
 
 TForm6* TForm1::newWeightingForm()
 {
@@ -284,13 +306,13 @@ void TForm1::buildStatusBar()
     c_.statusPanels[0] = new QLabel(bar);
     c_.statusPanels[0]->setObjectName("StatusPanel0");
     c_.statusPanels[0]->setFixedWidth(150);
-    c_.statusPanels[1] = new QLabel(bar);
+    c_.statusPanels[1] = new QLabel;
     c_.statusPanels[1]->setObjectName("StatusPanel1");
+    auto* holder = new PanelHolder(c_.statusPanels[1], bar);
     // a long text must not hold the window wider than its designed size
-    c_.statusPanels[1]->setMinimumWidth(0);
-    c_.statusPanels[1]->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    holder->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     bar->addWidget(c_.statusPanels[0]);
-    bar->addWidget(c_.statusPanels[1], 1);
+    bar->addWidget(holder, 1);
 }
 
 QWidget* TForm1::buildLottotippPage()

@@ -6,6 +6,11 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QBarSet>
+#include <QChart>
+#include <QChartView>
+#include <QStackedBarSeries>
+#include <QTabWidget>
 #include <QFile>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -114,6 +119,31 @@ TEST_F(Calculation, DefaultSettingsFillTwelveRowsThatPassEveryFilter)
     EXPECT_FALSE(f->state().calculationRunning);
     EXPECT_EQ(f->state().currentDraw.index, history.size() - 1);   // the latest draw shown again
     EXPECT_TRUE(p.dialogs.errors.isEmpty());
+}
+
+// The draws-file filters empty the chart's series behind the chart, which is then hidden
+// on the other page: it must show empty once its page is opened.
+TEST_F(Calculation, ChartEmptiedByTheFiltersShowsEmptyOnItsPage)
+{
+    auto* series = qobject_cast<QStackedBarSeries*>(zpt::ctl<QChartView>(f, "Chart1")->chart()->series().first());
+    ASSERT_NE(series, nullptr);
+    auto bars = [series] {
+        int n = 0;
+        for (QBarSet* set : series->barSets())
+            n += set->count();
+        return n;
+    };
+    ASSERT_GT(bars(), 0);   // the start-up chart
+    calculate();
+    ASSERT_TRUE(f->state().series.points.empty());
+    EXPECT_EQ(f->controls().pages->currentWidget(), f->controls().tipPage);
+    f->controls().pages->setCurrentWidget(f->controls().diagramPage);
+    EXPECT_EQ(bars(), 0);
+    // a chart drawn later is not undone by the postponed one
+    zpt::ctl<QAbstractButton>(f, "SpeedButton200")->click();
+    f->controls().pages->setCurrentWidget(f->controls().tipPage);
+    f->controls().pages->setCurrentWidget(f->controls().diagramPage);
+    EXPECT_GT(bars(), 0);
 }
 
 TEST_F(Calculation, SameLuckyNumberGivesTheSameRows)

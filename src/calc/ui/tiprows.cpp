@@ -5,6 +5,7 @@
 
 #include <QFocusEvent>
 #include <QGridLayout>
+#include <algorithm>
 
 namespace zp {
 
@@ -61,14 +62,18 @@ QWidget* TipRows::buildGrid(QWidget* parent)
         button->setAutoRaise(true);
         rowButtons_[r] = button;
         grid->addWidget(button, r, 7);
+        // Fixed sizes: a label whose size can change asks the whole page for a new layout
+        // at every text, and the page control then repaints every page control pixel, which
+        // costs more than the calculation of a row.
+        const int rowHeight = fields_[r][0]->sizeHint().height();
         auto* hits = new QLabel(box);
         hits->setObjectName(QStringLiteral("Label%1").arg(kHitsLabel[r]));
-        hits->setMinimumWidth(40);
+        hits->setFixedSize(std::max(40, hits->fontMetrics().horizontalAdvance(QStringLiteral("6 + B")) + 4), rowHeight);
         hitsLabels_[r] = hits;
         grid->addWidget(hits, r, 8);
         auto* qs = new QLabel(box);
         qs->setObjectName(QStringLiteral("Label%1").arg(kQsLabel[r]));
-        qs->setMinimumWidth(28);
+        qs->setFixedSize(std::max(28, qs->fontMetrics().horizontalAdvance(QStringLiteral("000")) + 4), rowHeight);
         qsLabels_[r] = qs;
         grid->addWidget(qs, r, 9);
     }

@@ -75,6 +75,7 @@ ChartController::ChartController(MainState& state, DrawHistory& history, const M
     series2_->attachAxis(bottomAxis_);
     series2_->attachAxis(leftAxis_);
     connect(chart_, &QChart::plotAreaChanged, this, [this] { relabel(); });
+    c_.chart->installEventFilter(this);
     connectControls();
 }
 
@@ -151,8 +152,25 @@ int ChartController::labelStep(int categories, int plotWidth, int labelWidth)
                 return m * base;
 }
 
+void ChartController::renderWhenShown()
+{
+    // a new range relayouts every axis label, which is wasted on a page nobody sees
+    if (c_.chart->isVisible())
+        render();
+    else
+        stale_ = true;
+}
+
+bool ChartController::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == c_.chart && event->type() == QEvent::Show && stale_)
+        render();
+    return QObject::eventFilter(watched, event);
+}
+
 void ChartController::render()
 {
+    stale_ = false;
     const StatisticSeries& s = state_.series;
     QList<qreal> green, red;
     int hi = 0;
@@ -169,8 +187,12 @@ void ChartController::render()
 
     const int n = int(s.points.size());
     relabel();
-    bottomAxis_->setStartValue(-0.5);
-    bottomAxis_->setRange(-0.5, std::max(0, n - 1) + 0.5);
+    // an axis lays out all its labels again at every new range, even an equal one
+    if (bottomAxis_->startValue() != -0.5)
+        bottomAxis_->setStartValue(-0.5);
+    const double right = std::max(0, n - 1) + 0.5;
+    if (bottomAxis_->min() != -0.5 || bottomAxis_->max() != right)
+        bottomAxis_->setRange(-0.5, right);
     bottomAxis_->setTitleText(displayTitle(s.title));
     series2_->setVisible(!s.series1Active);
 
@@ -179,9 +201,11 @@ void ChartController::render()
     if (top <= lo)
         top = lo + 1;   // an axis needs some height to show anything
     // ticks on whole numbers only, so no label repeats
-    leftAxis_->setTickAnchor(0);
-    leftAxis_->setTickInterval(valueStep(top - lo));
-    leftAxis_->setRange(lo, top);
+    const int tick = valueStep(top - lo);
+    if (leftAxis_->tickInterval() != tick)
+        leftAxis_->setTickInterval(tick);
+    if (leftAxis_->min() != lo || leftAxis_->max() != top)
+        leftAxis_->setRange(lo, top);
 }
 
 void ChartController::relabel()

@@ -29,6 +29,8 @@ public:
     bool run(ChartKind kind);
     // Draws state.series into Chart1.
     void render();
+    // The same, put off while the chart cannot be seen: it is drawn when it is shown.
+    void renderWhenShown();
     void showDiagramPage();
     // The summary line as the chart shows it.
     static QString displayTitle(const QString& title);
@@ -54,6 +56,9 @@ public slots:
     // the links of the "Berechnung" pages switch to the chart page first
     void showAndRun(ChartKind kind);
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     // A chart the user asked for; refused while a calculation or the update runs, as it
     // would move the shared state under them.
@@ -74,6 +79,7 @@ private:
     QValueAxis* leftAxis_ = nullptr;
     QList<int> labelledXs_;
     int labelledFirstX_ = 0;
+    bool stale_ = false;
 };
 
 } // namespace zp
