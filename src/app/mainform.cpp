@@ -11,6 +11,8 @@
 #include "draws/ui/drawentryform.h"
 #include "draws/ui/drawnavigator.h"
 #include "draws/ui/drawupdate.h"
+#include "online/ui/clickscripthandin.h"
+#include "online/ui/tipmailcontroller.h"
 #include "platform/ui/controls.h"
 #include "stats/ui/chartcontroller.h"
 #include "stats/ui/historysearchcontroller.h"
@@ -176,6 +178,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent)
     charts_ = std::make_unique<ChartController>(state_, history_, c_, *tipRows_);
     calcSettings_ = std::make_unique<CalcSettingsController>(state_, c_);
     calculation_ = std::make_unique<CalculationController>(state_, history_, c_, *tipRows_, *navigator_, *this);
+    createOnlineControllers();
     settings_ = std::make_unique<SettingsBinding>(*this);
     connectHandlers();
 
@@ -209,6 +212,8 @@ void TForm1::connectHandlers()
         const int index = a->property("languageIndex").toInt();
         connect(a, &QAction::triggered, this, [this, index] { applyLanguage(index); });
     }
+
+    connectOnlineHandlers();
 
     connect(navigator_.get(), &DrawNavigator::drawShown, this, &TForm1::Komplettcheck);
     connect(drawUpdate_.get(), &DrawUpdate::finished, this, &TForm1::SpeedButton5Click);

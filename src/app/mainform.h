@@ -22,6 +22,9 @@ class CalcSettingsController;
 class SettingsBinding;
 class TForm3;
 class TForm6;
+class TipMailController;
+class ClickScriptHandIn;
+class HandInHost;
 
 class TForm1 : public QMainWindow, public CalculationView {
     Q_OBJECT
@@ -40,6 +43,8 @@ public:
     DrawEntry& drawEntry() { return *drawEntry_; }
     ChartController& charts() { return *charts_; }
     CalculationController& calculation() { return *calculation_; }
+    TipMailController& tipMail() { return *tipMail_; }
+    ClickScriptHandIn& clickScript() { return *clickScript_; }
 
     // Command line handed over by the entry point (without the program name).
     void setArguments(const QStringList& args) { arguments_ = args; }
@@ -80,6 +85,10 @@ public slots:
     void Berechnen1Click();
     // row buttons: the weighting form as editor of row 0..11
     void TippEditClick(int row);
+    // online: e-mail of the tips, hand-in through a click script (onlinehandlers.cpp)
+    void SpeedButton36Click();
+    void OnlineSpielClick();
+    void AutoWebScript();
 
 protected:
     void showEvent(QShowEvent* e) override;
@@ -106,6 +115,8 @@ private:
     QCheckBox* makeCheckBox(bool CalcParams::*field, const QString& caption, QWidget* parent);
     UpDown* makeUpDown(int CalcParams::*field, QWidget* parent);
     void connectHandlers();
+    void createOnlineControllers();
+    void connectOnlineHandlers();
     void loadSettings();
 
     MainState state_;
@@ -120,6 +131,9 @@ private:
     std::unique_ptr<CalcSettingsController> calcSettings_;
     std::unique_ptr<CalculationController> calculation_;
     std::unique_ptr<SettingsBinding> settings_;
+    std::unique_ptr<TipMailController> tipMail_;
+    std::unique_ptr<HandInHost> handInHost_;
+    std::unique_ptr<ClickScriptHandIn> clickScript_;
     TForm3* form3AtStart_ = nullptr;
     QStringList arguments_;
     QSize wantedOuterSize_;      // invalid parts: nothing stored

@@ -7,10 +7,13 @@
 #include "doubles.h"
 #include "platform/ui/dialogs.h"
 #include "platform/programfolder.h"
+#include "online/ui/scriptchooserform.h"
 
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
+#include <QFile>
+#include <QLineEdit>
 #include <QTabWidget>
 #include <QTemporaryDir>
 
@@ -54,6 +57,15 @@ int main(int argc, char** argv)
             }
         }
     }
+    // the chooser as the hand-in shows it: the shipped example listed, parameters filled
+    QDir().mkpath(home.path() + "/Script");
+    QFile::copy(QStringLiteral(ZP_BIN_DIR "/Script/Beispiel.qks"), home.path() + "/Script/Beispiel.qks");
+    zp::TQKSForm* qks = zp::forms().qksForm;
+    qks->FormShow();
+    qks->LabeledEdit2->setText(QStringLiteral("0"));
+    qks->LabeledEdit3->setText(QStringLiteral("0"));
+    qks->LabeledEdit4->setText(QStringLiteral("anmeldename"));
+    qks->LabeledEdit5->setText(QStringLiteral("geheim"));
     for (QDialog* d : main->findChildren<QDialog*>(QString(), Qt::FindDirectChildrenOnly)) {
         d->adjustSize();
         grab(d, QStringLiteral("%1/form-%2.png").arg(out, d->objectName()));

@@ -137,6 +137,12 @@ void SettingsBinding::buildTable()
     text(QStringLiteral("ProxyPortEdit"), c.proxyPort);
     add(QStringLiteral("DrawServerURL"), Kind::Text, [&s] { return QVariant(s.drawServerUrl); },
         [&s](const QVariant& v) { s.drawServerUrl = v.toString(); });
+    add(QStringLiteral("EvaluationPageURL"), Kind::Text, [&s] { return QVariant(s.evaluationPageUrl); },
+        [&s](const QVariant& v) { s.evaluationPageUrl = v.toString(); });
+    add(QStringLiteral("ScriptServerURL"), Kind::Text, [&s] { return QVariant(s.scriptServerUrl); },
+        [&s](const QVariant& v) { s.scriptServerUrl = v.toString(); });
+    add(QStringLiteral("ClickScriptDownloadURL"), Kind::Text, [&s] { return QVariant(s.clickScriptDownloadUrl); },
+        [&s](const QVariant& v) { s.clickScriptDownloadUrl = v.toString(); });
     DatePicker* start = c.analysisStartPicker;
     add(QStringLiteral("DateTimePicker2"), Kind::Date, [start] { return QVariant(start->dayCount()); }, {});
     // the outer size; written only in the normal window state
@@ -320,6 +326,9 @@ void SettingsBinding::load()
             read(key, QStringLiteral("ProxyPortEdit"));
         });
         group([&] { read(key, QStringLiteral("DrawServerURL")); });
+        group([&] { read(key, QStringLiteral("EvaluationPageURL")); });
+        group([&] { read(key, QStringLiteral("ScriptServerURL")); });
+        group([&] { read(key, QStringLiteral("ClickScriptDownloadURL")); });
 
         if (key.valueExists(QStringLiteral("DateTimePicker2"))) {
             // a date the picker cannot take fails like a value of the wrong type

@@ -41,6 +41,9 @@ struct MirroredSettings {
     int lastHeight = 0;
     qint32 maxRuns = 100000;
     QString drawServerUrl;               // setting DrawServerURL: base address, no path
+    QString evaluationPageUrl;           // setting EvaluationPageURL: the online evaluation page
+    QString scriptServerUrl;             // setting ScriptServerURL: the click-script refresh
+    QString clickScriptDownloadUrl;      // setting ClickScriptDownloadURL: the click-script installer
     QString losnummer;                   // ticket number, seven digits
     qint32 neuerSchein = 0;
     qint32 spiel77Ja = 0;
@@ -56,6 +59,7 @@ struct ProgramFiles {
     QString programFolder;               // trailing '/'
     QString drawsFileName = "ZahlenUK.dat";
     QString soundFile = "yippee.wav";
+    QString saveDialogFileName;          // SaveDialog1's file name, kept until its next use
     QString drawsFilePath() const { return programFolder + drawsFileName; }
 };
 

@@ -89,23 +89,23 @@ QByteArray presentRowsBytes(const TipRowsTexts& rows)
     return bytes;
 }
 
-QString defaultFileName(double pickerDate, double today)
+double handInDate(double pickerDate, double today)
 {
     const double picker = std::floor(pickerDate);
-    double day;
     switch (dates::dayOfWeek(picker)) {
     case 1: // Sunday: the next Wednesday
     case 4: // Wednesday: the next Saturday
-        day = picker + 3;
-        break;
+        return picker + 3;
     case 7: // Saturday: the next Wednesday
-        day = picker + 4;
-        break;
+        return picker + 4;
     default:
-        day = std::floor(today);
-        break;
+        return std::floor(today);
     }
-    return dates::formatYmd(day) + QStringLiteral(".zpt");
+}
+
+QString defaultFileName(double pickerDate, double today)
+{
+    return dates::formatYmd(handInDate(pickerDate, today)) + QStringLiteral(".zpt");
 }
 
 QString presentRowsPath(const QString& programFolder, double drawDate)

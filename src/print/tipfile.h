@@ -34,6 +34,10 @@ QByteArray fullFileBytes(const TipRowsTexts& rows, const QString& losnummer);
 // The present-rows variant: only rows whose first field is not empty, no ticket number.
 QByteArray presentRowsBytes(const TipRowsTexts& rows);
 
+// The hand-in date from the end-date picker: Sunday or Wednesday -> +3 days, Saturday ->
+// +4 days, any other weekday -> today.
+double handInDate(double pickerDate, double today);
+
 // Default name of the save dialog from the end-date picker: Sunday or Wednesday -> +3 days,
 // Saturday -> +4 days, any other weekday -> today; "yyyymmdd.zpt", no folder.
 QString defaultFileName(double pickerDate, double today);

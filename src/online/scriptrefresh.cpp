@@ -1,0 +1,86 @@
+#include "online/scriptrefresh.h"
+
+#include "online/clickscript.h"
+#include "platform/httpclient.h"
+#include "platform/savefile.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QLocale>
+#include <QTimeZone>
+#include <QUrl>
+
+namespace zp::scriptrefresh {
+
+QStringList listScripts(const QString& folder)
+{
+    QStringList paths;
+    if (folder.isEmpty())
+        return paths;
+    const QDir dir(folder);
+    const QFileInfoList entries = dir.entryInfoList({QStringLiteral("*.qks")}, QDir::Files | QDir::Hidden, QDir::Name);
+    for (const QFileInfo& e : entries)
+        paths << e.absoluteFilePath();
+    return paths;
+}
+
+QString requestUrl(const QString& serverURL, const QString& scriptPath)
+{
+    QString base = serverURL.trimmed();
+    while (base.endsWith(QLatin1Char('/')))
+        base.chop(1);
+    qsizetype cut = -1;
+    for (QChar sep : {QLatin1Char('/'), QLatin1Char('\\'), QLatin1Char(':')})
+        cut = std::max(cut, scriptPath.lastIndexOf(sep));
+    const QString name = scriptPath.mid(cut + 1);
+    if (base.isEmpty() || name.isEmpty())
+        return {};
+    if (!base.contains(QStringLiteral("://")))
+        base.prepend(QStringLiteral("http://"));
+    return base + QStringLiteral("/scripts/") + QString::fromLatin1(QUrl::toPercentEncoding(name + QStringLiteral(".txt")));
+}
+
+QDateTime parseHttpDate(const QString& text)
+{
+    const QString t = text.simplified();
+    const QLocale c = QLocale::c();
+    for (const char* format : {"ddd, dd MMM yyyy HH:mm:ss 'GMT'", "dddd, dd-MMM-yy HH:mm:ss 'GMT'", "ddd MMM d HH:mm:ss yyyy"}) {
+        QDateTime d = c.toDateTime(t, QString::fromLatin1(format));
+        if (d.isValid()) {
+            if (d.date().year() < 1970)
+                d = d.addYears(100);   // two-digit years of the old form
+            d.setTimeSpec(Qt::UTC);
+            return d;
+        }
+    }
+    return {};
+}
+
+Outcome refresh(const QString& scriptPath, const QString& serverURL, HttpClient& client)
+{
+    const QFileInfo local(scriptPath);
+    if (scriptPath.isEmpty() || !local.isFile())
+        return Outcome::NoLocalFile;
+    const QString url = requestUrl(serverURL, scriptPath);
+    if (url.isEmpty())
+        return Outcome::NoServer;
+    client.setTimeoutMs(TimeoutMs);
+    client.setMaxBodyBytes(clickscript::MaxTemplateBytes);
+    const HttpResponse r = client.get(url);
+    if (!r.transportOk)
+        return Outcome::NoAnswer;
+    if (r.status < 200 || r.status > 299)
+        return Outcome::ErrorStatus;
+    const QDateTime serverTime = parseHttpDate(r.lastModified);
+    if (!serverTime.isValid())
+        return Outcome::NoLastModified;
+    if (!(local.lastModified() < serverTime))
+        return Outcome::NotNewer;
+    if (r.body.contains('\0'))
+        return Outcome::NotText;
+    if (!writeFileAtomically(local.absoluteFilePath(), r.body))
+        return Outcome::WriteFailed;
+    return Outcome::Replaced;
+}
+
+} // namespace zp::scriptrefresh

@@ -1,0 +1,58 @@
+#pragma once
+// The hand-in through a click script: the present rows go into a tip file in "Tipps", a
+// click script is filled with them and the separate click-script program is started on it.
+#include "core/mainstate.h"
+#include "core/ui/maincontrols.h"
+#include "online/clickscript.h"
+
+#include <QObject>
+#include <functional>
+
+namespace zp {
+
+class TQKSForm;
+
+// What the hand-in needs from the window and its dialogs.
+class HandInHost {
+public:
+    virtual ~HandInHost() = default;
+    // The Superzahl choice, then a new ticket number in the print dialog that keeps it as
+    // its last digit; returns the Superzahl 0..9.
+    virtual int chooseSuperzahl() = 0;
+    // The print dialog's game boxes as they stand.
+    virtual clickscript::Games games() const = 0;
+    // The order form: tip count, Superzahl and tip file name; it works out its price.
+    virtual void prepareOrder(int tipCount, int superzahl, const QString& tipFileName) = 0;
+};
+
+class ClickScriptHandIn : public QObject {
+    Q_OBJECT
+public:
+    ClickScriptHandIn(MainState& state, const MainControls& controls, HandInHost& host,
+                      std::function<ClickScriptRows()> fields, std::function<TQKSForm*()> chooser);
+
+    // Seams for tests: the chooser shown modally, the address of the installer opened.
+    std::function<int(TQKSForm&)> execChooser;
+    std::function<bool(const QString&)> openAddress;
+
+    enum class ScriptResult {
+        Started,        // the filled script is written and the program was asked to start
+        Cancelled,      // the chooser was cancelled
+        NotInstalled,   // the click-script program is missing; the user was asked
+        Refused,        // a value was too long; the user was told, nothing written
+        Failed,         // the template could not be read or the filled script not written
+    };
+
+    void OnlineSpielClick();
+    // error receives a German description when the result is Failed.
+    ScriptResult AutoWebScript(QString* error = nullptr);
+
+private:
+    MainState& state_;
+    const MainControls& c_;
+    HandInHost& host_;
+    std::function<ClickScriptRows()> fields_;
+    std::function<TQKSForm*()> chooser_;
+};
+
+} // namespace zp
