@@ -22,6 +22,8 @@ class CalcSettingsController;
 class SettingsBinding;
 class TForm3;
 class TForm6;
+class PrintController;
+class TForm5;
 
 class TForm1 : public QMainWindow, public CalculationView {
     Q_OBJECT
@@ -40,6 +42,7 @@ public:
     DrawEntry& drawEntry() { return *drawEntry_; }
     ChartController& charts() { return *charts_; }
     CalculationController& calculation() { return *calculation_; }
+    PrintController& print() { return *print_; }
 
     // Command line handed over by the entry point (without the program name).
     void setArguments(const QStringList& args) { arguments_ = args; }
@@ -81,6 +84,15 @@ public slots:
     // row buttons: the weighting form as editor of row 0..11
     void TippEditClick(int row);
 
+    // tip files, tip text, Superzahl and slip printing (printhandlers.cpp)
+    void SpeedButton15Click();
+    void SpeedButton16Click();
+    bool Textladen(const QString& fileName);
+    void BitBtn7Click();
+    int SuperzahlWahl();
+    void SpeedButton12Click();
+    void runCommandLinePrint(const QString& tipFile);
+
 protected:
     void showEvent(QShowEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
@@ -106,6 +118,7 @@ private:
     QCheckBox* makeCheckBox(bool CalcParams::*field, const QString& caption, QWidget* parent);
     UpDown* makeUpDown(int CalcParams::*field, QWidget* parent);
     void connectHandlers();
+    void connectPrintHandlers();
     void loadSettings();
 
     MainState state_;
@@ -120,6 +133,7 @@ private:
     std::unique_ptr<CalcSettingsController> calcSettings_;
     std::unique_ptr<CalculationController> calculation_;
     std::unique_ptr<SettingsBinding> settings_;
+    std::unique_ptr<PrintController> print_;
     TForm3* form3AtStart_ = nullptr;
     QStringList arguments_;
     QSize wantedOuterSize_;      // invalid parts: nothing stored
@@ -128,5 +142,8 @@ private:
     bool startupDone_ = false;
     bool closed_ = false;
 };
+
+// Connects the print dialog's requests for other forms to the window's print controller.
+void connectPrintDialog(TForm1& main, TForm5& form5);
 
 } // namespace zp
