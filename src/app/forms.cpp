@@ -39,6 +39,7 @@ TForm1* createForms(const QStringList& arguments)
     // The other forms belong to the main window so they go with it.
     QWidget* owner = f.form1;
     f.form5 = new TForm5(owner);
+    connectPrintDialog(*f.form1, *f.form5);
     f.form3 = new TForm3(owner);
     f.form4 = new TForm4(owner);
     f.form6 = new TForm6(owner);

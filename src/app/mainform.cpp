@@ -14,6 +14,8 @@
 #include "online/ui/clickscripthandin.h"
 #include "online/ui/tipmailcontroller.h"
 #include "platform/ui/controls.h"
+#include "platform/ui/sharedfiledialog.h"
+#include "print/ui/printcontroller.h"
 #include "stats/ui/chartcontroller.h"
 #include "stats/ui/historysearchcontroller.h"
 
@@ -180,6 +182,12 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent)
     calculation_ = std::make_unique<CalculationController>(state_, history_, c_, *tipRows_, *navigator_, *this);
     createOnlineControllers();
     settings_ = std::make_unique<SettingsBinding>(*this);
+    c_.saveDialog1 = new SharedFileDialog(QStringLiteral("SaveDialog1"), SharedFileDialog::Kind::Save, this);
+    c_.openDialog1 = new SharedFileDialog(QStringLiteral("OpenDialog1"), SharedFileDialog::Kind::Open, this);
+    print_ = std::make_unique<PrintController>(
+        state_, history_, c_, *tipRows_, *charts_, *navigator_,
+        [] { return PrintForms{forms().form5, forms().form8, forms().form4, forms().druckerwahl}; },
+        SettingsBinding::keyPath());
     connectHandlers();
 
     // The pages scroll rather than hold the window wider than its designed size.
@@ -224,6 +232,7 @@ void TForm1::connectHandlers()
             form3AtStart_ = forms().form3;
         forms().form3 = form ? form : form3AtStart_;
     });
+    connectPrintHandlers();
 }
 
 TForm1::~TForm1() = default;

@@ -25,6 +25,8 @@ class TForm6;
 class TipMailController;
 class ClickScriptHandIn;
 class HandInHost;
+class PrintController;
+class TForm5;
 
 class TForm1 : public QMainWindow, public CalculationView {
     Q_OBJECT
@@ -45,6 +47,7 @@ public:
     CalculationController& calculation() { return *calculation_; }
     TipMailController& tipMail() { return *tipMail_; }
     ClickScriptHandIn& clickScript() { return *clickScript_; }
+    PrintController& print() { return *print_; }
 
     // Command line handed over by the entry point (without the program name).
     void setArguments(const QStringList& args) { arguments_ = args; }
@@ -90,6 +93,15 @@ public slots:
     void OnlineSpielClick();
     void AutoWebScript();
 
+    // tip files, tip text, Superzahl and slip printing (printhandlers.cpp)
+    void SpeedButton15Click();
+    void SpeedButton16Click();
+    bool Textladen(const QString& fileName);
+    void BitBtn7Click();
+    int SuperzahlWahl();
+    void SpeedButton12Click();
+    void runCommandLinePrint(const QString& tipFile);
+
 protected:
     void showEvent(QShowEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
@@ -117,6 +129,7 @@ private:
     void connectHandlers();
     void createOnlineControllers();
     void connectOnlineHandlers();
+    void connectPrintHandlers();
     void loadSettings();
 
     MainState state_;
@@ -134,6 +147,7 @@ private:
     std::unique_ptr<TipMailController> tipMail_;
     std::unique_ptr<HandInHost> handInHost_;
     std::unique_ptr<ClickScriptHandIn> clickScript_;
+    std::unique_ptr<PrintController> print_;
     TForm3* form3AtStart_ = nullptr;
     QStringList arguments_;
     QSize wantedOuterSize_;      // invalid parts: nothing stored
@@ -142,5 +156,8 @@ private:
     bool startupDone_ = false;
     bool closed_ = false;
 };
+
+// Connects the print dialog's requests for other forms to the window's print controller.
+void connectPrintDialog(TForm1& main, TForm5& form5);
 
 } // namespace zp

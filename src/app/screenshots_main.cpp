@@ -8,6 +8,8 @@
 #include "platform/ui/dialogs.h"
 #include "platform/programfolder.h"
 #include "online/ui/scriptchooserform.h"
+#include "print/ui/printerchoiceform.h"
+#include "print/ui/printsettingsdialog.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -70,6 +72,14 @@ int main(int argc, char** argv)
         d->adjustSize();
         grab(d, QStringLiteral("%1/form-%2.png").arg(out, d->objectName()));
     }
+    // the print dialog as the print run shows it, at its designed height
+    zp::TForm5* form5 = zp::forms().form5;
+    form5->showTicketControls();
+    form5->resize(form5->sizeHint().width(), std::max(408, form5->sizeHint().height()));
+    QApplication::processEvents();
+    grab(form5, QStringLiteral("%1/form-Form5-print.png").arg(out));
+    zp::forms().druckerwahl->Button1Click();
+    grab(zp::forms().druckerwahl, QStringLiteral("%1/form-Druckerwahl-filled.png").arg(out));
     main->close();
     zp::destroyForms();
     return 0;

@@ -51,6 +51,7 @@ QColor valueToColour(qint32 v) { return QColor(v & 0xff, (v >> 8) & 0xff, (v >> 
 } // namespace
 
 SettingsBinding::SettingsBinding(TForm1& form) : form_(form) {}
+QString SettingsBinding::keyPath() { return kSettingsKey; }
 SettingsBinding::~SettingsBinding() = default;
 
 void SettingsBinding::add(const QString& name, Kind kind, std::function<QVariant()> get,
@@ -416,8 +417,7 @@ void TForm1::FormShow()
     SpeedButton5Click();
     SpeedButton2Click();
 
-    // "D" and a tip file: load it, print it and close. Loading and printing tip files
-    // are not part of this program yet, so the window stays open.
+    // "D" and a tip file: load it, print it and close (once the start-up has ended).
     if (!arguments_.isEmpty() && arguments_.first() == QStringLiteral("D"))
         emit printRunRequested(arguments_.value(1));
     startupDone_ = true;

@@ -24,6 +24,8 @@ public:
     // Writes back what the start-up read and what the user changed since; values it never
     // read stay as they are stored. A settings file that could not be read is left alone.
     void save();
+    // the settings key every part of the program writes to
+    static QString keyPath();
 
 private:
     enum class Kind { Integer, Bool, Text, Date, Binary };

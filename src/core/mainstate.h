@@ -53,6 +53,9 @@ struct MirroredSettings {
     qint32 tippTop = 0;
     qint32 tippLeft = 0;
     qint32 sprache = 0;
+    // processing fees as the last print run read them from the fee edits
+    double feeOneDraw = 0.5;
+    double feeBothDays = 1.0;
 };
 
 struct ProgramFiles {

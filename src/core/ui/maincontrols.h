@@ -26,6 +26,7 @@ namespace zp {
 class ClickLabel;
 class DatePicker;
 class RadioGroup;
+class SharedFileDialog;
 class UpDown;
 
 // A hidden page of digit statistics (Super 6 or Spiel 77).
@@ -152,6 +153,10 @@ struct MainControls {
 
     DigitPageControls super6;                // TabSheet11
     DigitPageControls spiel77;               // TabSheet12
+
+    // the save and open dialogs several actions share
+    SharedFileDialog* saveDialog1 = nullptr; // SaveDialog1
+    SharedFileDialog* openDialog1 = nullptr; // OpenDialog1
 
     QTextEdit* memo1 = nullptr;              // hidden text buffers
     QTextEdit* richEdit1 = nullptr;

@@ -79,6 +79,24 @@ TForm8::TForm8(QWidget* parent) : QDialog(parent)
     outer->addWidget(ok);
 }
 
+SlipPositionEdits TForm8::positions() const
+{
+    SlipPositionEdits p;
+    for (int n = 1; n <= 23; ++n)
+        p[n] = edit(n)->text();
+    p.mode = slipModeFromItem(radioGroup1_->itemIndex());
+    return p;
+}
+
+void TForm8::setPositions(const SlipPositionEdits& p)
+{
+    for (int n = 1; n <= 23; ++n)
+        if (edit(n)->text() != p[n])
+            edit(n)->setText(p[n]);
+    if (slipModeFromItem(radioGroup1_->itemIndex()) != p.mode)
+        radioGroup1_->setItemIndex(p.mode == SlipMode::Lines ? 1 : 0);
+}
+
 QLineEdit* TForm8::edit(int n) const
 {
     return findChild<QLineEdit*>(QStringLiteral("Edit%1").arg(n));

@@ -1,5 +1,7 @@
 #pragma once
 // Slip-position form: the positions of the crosses and game marks of a self-defined slip.
+#include "print/ticketlayout.h"
+
 #include <QDialog>
 
 class QLineEdit;
@@ -16,6 +18,9 @@ public:
     QLineEdit* edit(int n) const;
     RadioGroup* radioGroup1() const { return radioGroup1_; }
     static QString designedText(int n);
+    // The edits and the mode as the slip steps read and write them.
+    SlipPositionEdits positions() const;
+    void setPositions(const SlipPositionEdits& p);
 
 private:
     RadioGroup* radioGroup1_ = nullptr;

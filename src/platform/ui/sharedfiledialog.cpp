@@ -1,0 +1,33 @@
+#include "platform/ui/sharedfiledialog.h"
+
+namespace zp {
+
+SharedFileDialog::SharedFileDialog(const QString& name, Kind kind, QObject* parent) : QObject(parent), kind_(kind)
+{
+    setObjectName(name);
+}
+
+QString SharedFileDialog::execute()
+{
+    const FileDialogRequest r{defaultExt, filter, fileName};
+    const QString chosen = kind_ == Kind::Save ? FileDialogs::current().saveFileName(r)
+                                               : FileDialogs::current().openFileName(r);
+    if (!chosen.isEmpty())
+        fileName = chosen;
+    return chosen;
+}
+
+SharedFileDialog::Use::Use(SharedFileDialog& d, const QString& ext, const QString& filter)
+    : d_(d), ext_(d.defaultExt), filter_(d.filter)
+{
+    d_.defaultExt = ext;
+    d_.filter = filter;
+}
+
+SharedFileDialog::Use::~Use()
+{
+    d_.defaultExt = ext_;
+    d_.filter = filter_;
+}
+
+} // namespace zp
