@@ -1,4 +1,5 @@
 #pragma once
+#include "core/tiptexts.h"
 // The address that hands the tip rows to the Tipp24 portal: every tip number and option as
 // a query key behind the prefix the submission service answers (or the fixed address of
 // the Extra game). Plain data in, text out; no widgets.
@@ -13,7 +14,6 @@
 namespace zp::portal {
 
 // The texts of the 72 tip fields, row by row ("1. Tipp" first), as the fields show them.
-using TipFieldTexts = std::array<std::array<QString, 6>, 12>;
 
 // Names of the settings that hold the outside addresses of this road.
 inline constexpr char kSubmissionServiceSetting[] = "SubmissionServiceURL";

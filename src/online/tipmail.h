@@ -1,4 +1,5 @@
 #pragma once
+#include "core/tiptexts.h"
 // The e-mail of the tip rows: subject, plain-text lines and the link to the online
 // evaluation page that carries all 72 tip fields.
 #include <QDate>
@@ -10,7 +11,6 @@
 namespace zp {
 
 // The texts of the twelve rows of six tip fields, row by row.
-using TipFieldTexts = std::array<std::array<QString, 6>, 12>;
 
 struct TipMail {
     QString subject;

@@ -1,4 +1,5 @@
 #pragma once
+#include "core/tiptexts.h"
 // Where the crosses and game marks of a paper slip go: the built-in slips of the state
 // lotteries, the self-defined slip kept in the slip-position form's edits, and the placement
 // of the marks and of the 72 crosses. Plain data and functions, in report pixels (96 per inch,
@@ -53,7 +54,6 @@ const TicketLayout& builtInTicketLayout(int item);
 inline constexpr QPoint kGlueckStartPosition{297, 250};
 
 // The 72 number fields of the main form as texts: 12 tip rows of 6 fields.
-using TipFieldTexts = std::array<std::array<QString, 6>, 12>;
 // Number of the main-form edit (and of the cross label) of tip row 1..12, field 1..6.
 int tipFieldEditNumber(int row, int field);
 

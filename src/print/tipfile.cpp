@@ -54,7 +54,7 @@ namespace {
 
 const QByteArray kCrLf = QByteArrayLiteral("\r\n");
 
-bool isPresent(const TipFieldTexts& row) { return !row[0].isEmpty(); }
+bool isPresent(const TipRowTexts& row) { return !row[0].isEmpty(); }
 
 QString readFailure(const QString& fileName)
 {
@@ -63,7 +63,7 @@ QString readFailure(const QString& fileName)
 
 } // namespace
 
-QString rowLine(const TipFieldTexts& fields)
+QString rowLine(const TipRowTexts& fields)
 {
     QString line = fields[0];
     for (std::size_t i = 1; i < fields.size(); ++i)
@@ -71,19 +71,19 @@ QString rowLine(const TipFieldTexts& fields)
     return line;
 }
 
-QByteArray fullFileBytes(const TipRowsTexts& rows, const QString& losnummer)
+QByteArray fullFileBytes(const TipFieldTexts& rows, const QString& losnummer)
 {
     QByteArray bytes;
-    for (const TipFieldTexts& row : rows)
+    for (const TipRowTexts& row : rows)
         bytes += rowLine(row).toUtf8() + kCrLf;
     bytes += losnummer.toUtf8() + kCrLf;
     return bytes;
 }
 
-QByteArray presentRowsBytes(const TipRowsTexts& rows)
+QByteArray presentRowsBytes(const TipFieldTexts& rows)
 {
     QByteArray bytes;
-    for (const TipFieldTexts& row : rows)
+    for (const TipRowTexts& row : rows)
         if (isPresent(row))
             bytes += rowLine(row).toUtf8() + kCrLf;
     return bytes;
@@ -113,12 +113,12 @@ QString presentRowsPath(const QString& programFolder, double drawDate)
     return programFolder + QStringLiteral("Tipps/") + dates::formatYmd(std::floor(drawDate)) + QStringLiteral(".zpt");
 }
 
-QString saveFull(const QString& path, const TipRowsTexts& rows, const QString& losnummer)
+QString saveFull(const QString& path, const TipFieldTexts& rows, const QString& losnummer)
 {
     return saveTextFile(path, fullFileBytes(rows, losnummer));
 }
 
-QString savePresentRows(const QString& programFolder, double drawDate, const TipRowsTexts& rows, QString* path)
+QString savePresentRows(const QString& programFolder, double drawDate, const TipFieldTexts& rows, QString* path)
 {
     const QString target = presentRowsPath(programFolder, drawDate);
     if (path)
@@ -129,9 +129,9 @@ QString savePresentRows(const QString& programFolder, double drawDate, const Tip
     return saveTextFile(target, presentRowsBytes(rows));
 }
 
-TipFieldTexts splitLine(const QString& line)
+TipRowTexts splitLine(const QString& line)
 {
-    TipFieldTexts fields;
+    TipRowTexts fields;
     QString rest = line;
     for (std::size_t i = 0; i < 5; ++i) {
         const qsizetype comma = rest.indexOf(QLatin1Char(','));
@@ -145,9 +145,9 @@ TipFieldTexts splitLine(const QString& line)
     return fields;
 }
 
-TipFieldTexts parseLine(const QString& line)
+TipRowTexts parseLine(const QString& line)
 {
-    TipFieldTexts fields = splitLine(line);
+    TipRowTexts fields = splitLine(line);
     for (QString& f : fields)
         f = normalizeTipField(f);
     return fields;
@@ -226,15 +226,15 @@ std::array<RowAfterLoad, 12> rowsAfterLoad(const TipFileContent& content, const 
     return result;
 }
 
-TipRowsTexts applyLoad(const TipRowsTexts& current, const std::array<bool, 12>& locked, const TipFileContent& content)
+TipFieldTexts applyLoad(const TipFieldTexts& current, const std::array<bool, 12>& locked, const TipFileContent& content)
 {
-    TipRowsTexts rows = current;
+    TipFieldTexts rows = current;
     const std::array<RowAfterLoad, 12> outcome = rowsAfterLoad(content, locked);
     for (std::size_t i = 0; i < rows.size(); ++i) {
         if (outcome[i] == RowAfterLoad::FromFile)
             rows[i] = content.rows[qsizetype(i)];
         else if (outcome[i] == RowAfterLoad::Cleared)
-            rows[i] = TipFieldTexts{};
+            rows[i] = TipRowTexts{};
     }
     return rows;
 }

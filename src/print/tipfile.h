@@ -1,4 +1,5 @@
 #pragma once
+#include "core/tiptexts.h"
 // The tip file (".zpt"): twelve row lines of six comma-separated fields, then the ticket
 // number; or only the present rows without a ticket-number line. No widgets: the main
 // window passes the field texts in and puts the loaded texts back into its fields.
@@ -11,8 +12,6 @@
 
 namespace zp {
 
-using TipFieldTexts = std::array<QString, 6>;
-using TipRowsTexts = std::array<TipFieldTexts, 12>;
 
 // Writes bytes to "<path>.tmp", syncs it and renames it over path, so a failed write never
 // harms an older file of that name. Returns an empty text on success, else a German message.
@@ -27,12 +26,12 @@ constexpr int MaxLineBytes = 4096;
 constexpr int MaxLines = 13;
 
 // A row's six field texts joined by single commas, written unchanged.
-QString rowLine(const TipFieldTexts& fields);
+QString rowLine(const TipRowTexts& fields);
 
 // The full variant: rows 1..12, then the ticket number; every line ends with CR LF.
-QByteArray fullFileBytes(const TipRowsTexts& rows, const QString& losnummer);
+QByteArray fullFileBytes(const TipFieldTexts& rows, const QString& losnummer);
 // The present-rows variant: only rows whose first field is not empty, no ticket number.
-QByteArray presentRowsBytes(const TipRowsTexts& rows);
+QByteArray presentRowsBytes(const TipFieldTexts& rows);
 
 // The hand-in date from the end-date picker: Sunday or Wednesday -> +3 days, Saturday ->
 // +4 days, any other weekday -> today.
@@ -46,20 +45,20 @@ QString defaultFileName(double pickerDate, double today);
 QString presentRowsPath(const QString& programFolder, double drawDate);
 
 // Saves the full variant atomically. Empty on success, else a German message to show.
-QString saveFull(const QString& path, const TipRowsTexts& rows, const QString& losnummer);
+QString saveFull(const QString& path, const TipFieldTexts& rows, const QString& losnummer);
 // Creates "Tipps" when missing and saves the present-rows variant there atomically.
 // Empty on success, else a German message; *path receives the file name either way.
-QString savePresentRows(const QString& programFolder, double drawDate, const TipRowsTexts& rows,
+QString savePresentRows(const QString& programFolder, double drawDate, const TipFieldTexts& rows,
                         QString* path = nullptr);
 
 // Splits one line into the raw values of field positions 1..6: fields 1..5 are the text
 // before the next comma (empty when none is left), field 6 what remains, cut at its first ':'.
-TipFieldTexts splitLine(const QString& line);
+TipRowTexts splitLine(const QString& line);
 // The same, each value normalised as a tip field keeps it (1..59 or empty).
-TipFieldTexts parseLine(const QString& line);
+TipRowTexts parseLine(const QString& line);
 
 struct TipFileContent {
-    QList<TipFieldTexts> rows;        // normalised; rows[i] belongs to tip row i + 1
+    QList<TipRowTexts> rows;        // normalised; rows[i] belongs to tip row i + 1
     std::optional<QString> losnummer; // the 13th line, unchanged, when the file has one
     QString error;                    // German message when the file could not be read
     bool ok() const { return error.isEmpty(); }
@@ -80,7 +79,7 @@ enum class RowAfterLoad {
 // What each row ends as after a load, given which rows are locked.
 std::array<RowAfterLoad, 12> rowsAfterLoad(const TipFileContent& content, const std::array<bool, 12>& locked);
 // The field texts after a load: current rows, cleared unless locked, then the file's lines.
-TipRowsTexts applyLoad(const TipRowsTexts& current, const std::array<bool, 12>& locked,
+TipFieldTexts applyLoad(const TipFieldTexts& current, const std::array<bool, 12>& locked,
                        const TipFileContent& content);
 
 } // namespace tipfile

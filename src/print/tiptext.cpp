@@ -32,7 +32,7 @@ QString rowLine(int row, const std::array<int, 6>& numbers, const QString& tippW
     return line;
 }
 
-TipText build(const TipRowsTexts& rows, double currentDrawDate, bool saturdayDraws, bool wednesdayDraws,
+TipText build(const TipFieldTexts& rows, double currentDrawDate, bool saturdayDraws, bool wednesdayDraws,
               const QString& tippWord, const QLocale& locale)
 {
     const double date = std::floor(currentDrawDate);
@@ -41,7 +41,7 @@ TipText build(const TipRowsTexts& rows, double currentDrawDate, bool saturdayDra
     lines << headerLine(next, locale) << QString(46, QLatin1Char('~')) << QString();
     TipText result;
     for (int r = 0; r < int(rows.size()); ++r) {
-        const TipFieldTexts& fields = rows[std::size_t(r)];
+        const TipRowTexts& fields = rows[std::size_t(r)];
         if (fields[0].isEmpty())
             continue;
         std::array<int, 6> numbers{};

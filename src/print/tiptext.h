@@ -30,7 +30,7 @@ struct TipText {
 };
 
 // The file's content. tippWord is MessageTexts[24] ("Tipp" in German).
-TipText build(const TipRowsTexts& rows, double currentDrawDate, bool saturdayDraws, bool wednesdayDraws,
+TipText build(const TipFieldTexts& rows, double currentDrawDate, bool saturdayDraws, bool wednesdayDraws,
               const QString& tippWord, const QLocale& locale = QLocale());
 
 // programFolder (trailing '/') + "Tipp.txt"

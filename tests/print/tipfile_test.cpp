@@ -13,22 +13,22 @@
 namespace {
 
 namespace tf = zp::tipfile;
+using zp::TipRowTexts;
 using zp::TipFieldTexts;
-using zp::TipRowsTexts;
 using RowAfterLoad = zp::tipfile::RowAfterLoad;
 
-TipFieldTexts fields(std::initializer_list<const char*> texts)
+TipRowTexts fields(std::initializer_list<const char*> texts)
 {
-    TipFieldTexts f;
+    TipRowTexts f;
     std::size_t i = 0;
     for (const char* t : texts)
         f[i++] = QString::fromUtf8(t);
     return f;
 }
 
-TipRowsTexts filledRows()
+TipFieldTexts filledRows()
 {
-    TipRowsTexts rows;
+    TipFieldTexts rows;
     for (std::size_t r = 0; r < rows.size(); ++r)
         for (std::size_t p = 0; p < 6; ++p)
             rows[r][p] = QString::number(int(r) * 4 + int(p) + 1);
@@ -41,7 +41,7 @@ std::string show(const QByteArray& bytes) { return bytes.toStdString(); }
 
 TEST(TipFileFormat, FullVariantByteForByte)
 {
-    TipRowsTexts rows;
+    TipFieldTexts rows;
     rows[0] = fields({"3", "17", "22", "31", "45", "59"});
     rows[1] = fields({"4", "19", "", "", "", ""});
     rows[11] = fields({"", "", "", "", "", "7"});
@@ -59,19 +59,19 @@ TEST(TipFileFormat, AllRowsEmptyGivesTwelveLinesOfFiveCommasAndTheTicketLine)
     QByteArray expected;
     for (int i = 0; i < 12; ++i)
         expected += ",,,,,\r\n";
-    EXPECT_EQ(show(tf::fullFileBytes(TipRowsTexts{}, "1234567")), show(expected + "1234567\r\n"));
+    EXPECT_EQ(show(tf::fullFileBytes(TipFieldTexts{}, "1234567")), show(expected + "1234567\r\n"));
     // an empty ticket number still gives its (empty) line, so the file keeps 13 lines
-    EXPECT_EQ(show(tf::fullFileBytes(TipRowsTexts{}, "")), show(expected + "\r\n"));
+    EXPECT_EQ(show(tf::fullFileBytes(TipFieldTexts{}, "")), show(expected + "\r\n"));
 }
 
 TEST(TipFileFormat, PresentRowsVariantHasOnlyPresentRowsAndNoTicketLine)
 {
-    TipRowsTexts rows;
+    TipFieldTexts rows;
     rows[1] = fields({"1", "2", "3", "4", "5", "6"});
     rows[4] = fields({"9", "", "", "", "", ""});
     rows[6] = fields({"", "8", "", "", "", ""}); // first field empty: not present
     EXPECT_EQ(show(tf::presentRowsBytes(rows)), "1,2,3,4,5,6\r\n9,,,,,\r\n");
-    EXPECT_EQ(show(tf::presentRowsBytes(TipRowsTexts{})), "");
+    EXPECT_EQ(show(tf::presentRowsBytes(TipFieldTexts{})), "");
 }
 
 TEST(TipFileDefaultName, FollowsThePickersWeekday)
@@ -106,7 +106,7 @@ protected:
 TEST_F(TipFileSaving, ReplacesAnOlderFileAndLeavesNoTemporaryFile)
 {
     home.writeFile("a.zpt", "old content that is longer than the new one\r\n");
-    TipRowsTexts rows;
+    TipFieldTexts rows;
     rows[0] = fields({"1", "2", "3", "4", "5", "6"});
     EXPECT_EQ(tf::saveFull(home.path("a.zpt"), rows, "7654321"), QString());
     EXPECT_EQ(home.readFile("a.zpt"), tf::fullFileBytes(rows, "7654321"));
@@ -161,7 +161,7 @@ TEST_F(TipFileSaving, ReadOnlyFolderKeepsTheOlderFile)
 
 TEST_F(TipFileSaving, PresentRowsGoIntoTheTippsFolderByDrawDate)
 {
-    TipRowsTexts rows;
+    TipFieldTexts rows;
     rows[2] = fields({"5", "6", "7", "8", "9", "10"});
     QString path;
     EXPECT_EQ(tf::savePresentRows(home.programFolder(), fixtures::day(2024, 6, 5) + 0.5, rows, &path), QString());
@@ -175,8 +175,8 @@ TEST(TipFileReading, SplittingAndNormalisingOneLine)
 {
     struct Case {
         const char* line;
-        TipFieldTexts raw;
-        TipFieldTexts normalised;
+        TipRowTexts raw;
+        TipRowTexts normalised;
     };
     const Case cases[] = {
         {"3,17,22,31,45,59", fields({"3", "17", "22", "31", "45", "59"}), fields({"3", "17", "22", "31", "45", "59"})},
@@ -261,7 +261,7 @@ TEST_F(TipFileReadingFiles, ByteOrderMarkAndWindowsBytesAreText)
 
 TEST_F(TipFileReadingFiles, RoundTripOfTheFullVariant)
 {
-    TipRowsTexts rows;
+    TipFieldTexts rows;
     rows[0] = fields({"3", "17", "22", "31", "45", "59"});
     rows[5] = fields({"4", "19", "", "", "", ""});
     rows[11] = fields({"1", "2", "3", "4", "5", "6"});
@@ -278,7 +278,7 @@ TEST_F(TipFileReadingFiles, RoundTripOfTheFullVariant)
 
 TEST(TipFileLoad, LockedRowsKeepTheirNumbersOnlyWhenTheFileHasNoLineForThem)
 {
-    const TipRowsTexts current = filledRows();
+    const TipFieldTexts current = filledRows();
     std::array<bool, 12> locked{};
     locked[1] = true;   // row 2: overwritten by a line of five commas
     locked[5] = true;   // row 6: no line, keeps its numbers
@@ -286,7 +286,7 @@ TEST(TipFileLoad, LockedRowsKeepTheirNumbersOnlyWhenTheFileHasNoLineForThem)
     content.rows << tf::parseLine("7,8,9,10,11,12") << tf::parseLine(",,,,,") << tf::parseLine("17");
 
     const auto outcome = tf::rowsAfterLoad(content, locked);
-    const TipRowsTexts after = tf::applyLoad(current, locked, content);
+    const TipFieldTexts after = tf::applyLoad(current, locked, content);
     for (std::size_t r = 0; r < 12; ++r) {
         SCOPED_TRACE(r + 1);
         if (r < 3) {
@@ -297,21 +297,21 @@ TEST(TipFileLoad, LockedRowsKeepTheirNumbersOnlyWhenTheFileHasNoLineForThem)
             EXPECT_EQ(after[r], current[r]);
         } else {
             EXPECT_EQ(outcome[r], RowAfterLoad::Cleared);
-            EXPECT_EQ(after[r], TipFieldTexts{});
+            EXPECT_EQ(after[r], TipRowTexts{});
         }
     }
-    EXPECT_EQ(after[1], TipFieldTexts{});
+    EXPECT_EQ(after[1], TipRowTexts{});
     EXPECT_EQ(after[2], fields({"", "", "", "", "", "17"}));
 }
 
 TEST(TipFileLoad, EmptyFileClearsUnlockedRowsOnly)
 {
-    const TipRowsTexts current = filledRows();
+    const TipFieldTexts current = filledRows();
     std::array<bool, 12> locked{};
     locked[11] = true;
-    const TipRowsTexts after = tf::applyLoad(current, locked, tf::TipFileContent{});
+    const TipFieldTexts after = tf::applyLoad(current, locked, tf::TipFileContent{});
     for (std::size_t r = 0; r < 11; ++r)
-        EXPECT_EQ(after[r], TipFieldTexts{});
+        EXPECT_EQ(after[r], TipRowTexts{});
     EXPECT_EQ(after[11], current[11]);
 }
 

@@ -11,15 +11,15 @@ namespace {
 
 namespace tt = zp::tiptext;
 using fixtures::day;
+using zp::TipRowTexts;
 using zp::TipFieldTexts;
-using zp::TipRowsTexts;
 
 const QLocale kGerman(QLocale::German, QLocale::Germany);
 const QByteArray kTildes(46, '~');
 
-TipFieldTexts numbers(std::initializer_list<int> values)
+TipRowTexts numbers(std::initializer_list<int> values)
 {
-    TipFieldTexts f;
+    TipRowTexts f;
     std::size_t i = 0;
     for (int v : values)
         f[i++] = QString::number(v);
@@ -30,7 +30,7 @@ std::string show(const QByteArray& bytes) { return bytes.toStdString(); }
 
 TEST(TipText, PresentRowsUnderTheHeaderByteForByte)
 {
-    TipRowsTexts rows;
+    TipFieldTexts rows;
     rows[1] = numbers({3, 17, 22, 31, 45, 59});
     rows[4] = numbers({1, 2, 9, 10, 40, 41});
     rows[9] = numbers({3, 17, 22, 31, 45, 59});
@@ -47,7 +47,7 @@ TEST(TipText, PresentRowsUnderTheHeaderByteForByte)
 
 TEST(TipText, NoPresentRowGivesTheThreeHeadLinesOnly)
 {
-    TipRowsTexts rows;
+    TipFieldTexts rows;
     rows[3][1] = "5"; // first field empty: the row is not present
     const tt::TipText t = tt::build(rows, day(2024, 6, 5), true, true, "Tipp", kGerman);
     ASSERT_TRUE(t.ok());
@@ -56,7 +56,7 @@ TEST(TipText, NoPresentRowGivesTheThreeHeadLinesOnly)
 
 TEST(TipText, WordAndDayNameFollowTheLanguage)
 {
-    TipRowsTexts rows;
+    TipFieldTexts rows;
     rows[11] = numbers({5, 6, 7, 8, 9, 59});
     const tt::TipText t = tt::build(rows, day(2024, 6, 8), true, true, "Tip", QLocale(QLocale::English));
     ASSERT_TRUE(t.ok());
@@ -83,7 +83,7 @@ TEST(TipText, NextDrawDateByDrawDays)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const tt::TipText t = tt::build(TipRowsTexts{}, c.current, c.saturday, c.wednesday, "Tipp", kGerman);
+        const tt::TipText t = tt::build(TipFieldTexts{}, c.current, c.saturday, c.wednesday, "Tipp", kGerman);
         const QString firstLine = QString::fromUtf8(t.bytes).section("\r\n", 0, 0);
         EXPECT_EQ(firstLine, tt::headerLine(c.next, kGerman));
         EXPECT_TRUE(firstLine.endsWith(zp::dates::formatShortDate(c.next)));
@@ -92,7 +92,7 @@ TEST(TipText, NextDrawDateByDrawDays)
 
 TEST(TipText, IncompletePresentRowStopsWithoutContent)
 {
-    TipRowsTexts rows;
+    TipFieldTexts rows;
     rows[0] = numbers({1, 2, 3, 4, 5, 6});
     rows[2][0] = "7"; // only the first field
     const tt::TipText t = tt::build(rows, day(2024, 6, 8), true, true, "Tipp", kGerman);
@@ -110,7 +110,7 @@ protected:
 TEST_F(TipTextFile, WritesTippTxtInTheProgramFolder)
 {
     home.writeFile("Tipp.txt", "older and longer content\r\n\r\n\r\n");
-    const QByteArray bytes = tt::build(TipRowsTexts{}, day(2024, 6, 8), true, true, "Tipp", kGerman).bytes;
+    const QByteArray bytes = tt::build(TipFieldTexts{}, day(2024, 6, 8), true, true, "Tipp", kGerman).bytes;
     EXPECT_EQ(tt::path(home.programFolder()), home.path("Tipp.txt"));
     EXPECT_EQ(tt::write(home.programFolder(), bytes), QString());
     EXPECT_EQ(home.readFile("Tipp.txt"), bytes);
