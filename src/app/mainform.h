@@ -53,7 +53,7 @@ public:
     // once the window manager has framed the window, so the size is applied again then.
     void setOuterSize(int width, int height);
 
-    // Language handlers: set the language index and the check marks.
+    // Applies a stored language number through its menu handler; other numbers do nothing.
     void applyLanguage(int index);
 
 signals:
@@ -80,6 +80,19 @@ public slots:
     void Berechnen1Click();
     // row buttons: the weighting form as editor of row 0..11
     void TippEditClick(int row);
+    // language switch (languagehandlers.cpp)
+    void Deutsch1Click();
+    void Englisch1Click();
+    void Franzsisch1Click();
+    void Spanisch1Click();
+    void Trkisch1Click();
+    void Russisch1Click();
+    void Niederlndisch1Click();
+    void schechisch1Click();
+    void Polnisch1Click();
+    // Puts the language with the code onto every form; false when a file could not be read.
+    bool DateiLaden1Click(const QString& cataloguePath, const QString& code);
+    void Export1Click();
 
 protected:
     void showEvent(QShowEvent* e) override;
@@ -106,6 +119,8 @@ private:
     QCheckBox* makeCheckBox(bool CalcParams::*field, const QString& caption, QWidget* parent);
     UpDown* makeUpDown(int CalcParams::*field, QWidget* parent);
     void connectHandlers();
+    void connectLanguageHandlers();
+    void chooseLanguage(int index);
     void loadSettings();
 
     MainState state_;
