@@ -2,7 +2,7 @@
 BUILD ?= build
 JOBS ?= $(shell nproc)
 
-.PHONY: deps configure build run test screenshots bench clean
+.PHONY: deps configure build run test screenshots language-files bench clean
 
 deps:
 	@scripts/install-deps
@@ -23,10 +23,18 @@ run: build
 test: build
 	@cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 
+# `make screenshots SCREEN_LANG=en` renders in another language (its code from land/)
 screenshots: build
 	@mkdir -p $(BUILD)/screens
-	@QT_QPA_PLATFORM=offscreen $(BUILD)/bin/zp_screenshots $(BUILD)/screens
+	@QT_QPA_PLATFORM=offscreen $(BUILD)/bin/zp_screenshots $(BUILD)/screens $(SCREEN_LANG)
 	@echo "screenshots in $(BUILD)/screens"
+
+# The catalogue of the forms and the German files from the program as it stands, then
+# every language from its word list in resources/translations/.
+language-files: build
+	@QT_QPA_PLATFORM=offscreen $(BUILD)/bin/zp_language export resources/bin/land
+	@QT_QPA_PLATFORM=offscreen $(BUILD)/bin/zp_language build resources/translations resources/bin/land
+	@cmake --build $(BUILD) --target program_folder >/dev/null
 
 bench: build
 	@for b in $(BUILD)/bench/*; do if [ -f "$$b" ] && [ -x "$$b" ]; then "$$b" || exit 1; fi; done

@@ -84,9 +84,10 @@ QLabel* makeLabel(const QString& name, const QString& text, QWidget* parent)
     return l;
 }
 
-QLabel* makeHeading(const QString& text, QWidget* parent)
+QLabel* makeHeading(const QString& name, const QString& text, QWidget* parent)
 {
     auto* l = new QLabel(text, parent);
+    l->setObjectName(name);
     QFont f = l->font();
     f.setBold(true);
     l->setFont(f);
@@ -216,10 +217,7 @@ void TForm1::connectHandlers()
     connect(c_.calculateAction, &QAction::triggered, this, &TForm1::Berechnen1Click);
     for (int r = 0; r < TipRowCount; ++r)
         connect(tipRows_->rowButton(r), &QToolButton::clicked, this, [this, r] { TippEditClick(r); });
-    for (QAction* a : c_.languageActions) {
-        const int index = a->property("languageIndex").toInt();
-        connect(a, &QAction::triggered, this, [this, index] { applyLanguage(index); });
-    }
+    connectLanguageHandlers();
 
     connectOnlineHandlers();
 
@@ -403,7 +401,7 @@ QWidget* TForm1::buildLottotippPage()
                             page);
     side->addWidget(calc);
     auto* count = makeUpDown(&CalcParams::tipCount, page);
-    side->addWidget(row(page, {makeLabel({}, QStringLiteral("Anzahl:"), page), count}));
+    side->addWidget(row(page, {makeLabel("Label100", QStringLiteral("Anzahl:"), page), count}));
     side->addWidget(c_.luckyNumber = makeSpeedButton("SpeedButton13", QStringLiteral("Glückszahl setzen"),
                                     QStringLiteral("Hier können Sie den Zufall etwas nachhelfen und wirklich Ihren Tipp generieren"),
                                     page));
@@ -475,13 +473,13 @@ QWidget* TForm1::buildBerechnungPage()
     {
         QWidget* p = page2("TabSheet2", QStringLiteral("Statistisch"));
         auto* l = static_cast<QVBoxLayout*>(p->layout());
-        l->addWidget(makeHeading(QStringLiteral("Zahlen für die Tipps über Statistik bevorzugen"), p));
+        l->addWidget(makeHeading("Label119", QStringLiteral("Zahlen für die Tipps über Statistik bevorzugen"), p));
         l->addWidget(row(p, {makeCheckBox(&CalcParams::numbersFrequent, QStringLiteral("Zahlen die besonders oft gezogen wurden bevorzugen"), p),
-                             makeUpDown(&CalcParams::frequentPercent, p), makeLabel({}, QStringLiteral("%"), p)}));
+                             makeUpDown(&CalcParams::frequentPercent, p), makeLabel("Label101", QStringLiteral("%"), p)}));
         l->addWidget(row(p, {makeCheckBox(&CalcParams::numbersRare, QStringLiteral("Zahlen die besonders selten gezogen wurden bevorzugen"), p),
-                             makeUpDown(&CalcParams::rarePercent, p), makeLabel({}, QStringLiteral("%"), p)}));
+                             makeUpDown(&CalcParams::rarePercent, p), makeLabel("Label102", QStringLiteral("%"), p)}));
         l->addWidget(row(p, {makeCheckBox(&CalcParams::overdueNumbers, QStringLiteral("Zahlen die am längsten überfällig sind"), p),
-                             makeUpDown(&CalcParams::overduePercent, p), makeLabel({}, QStringLiteral("%"), p),
+                             makeUpDown(&CalcParams::overduePercent, p), makeLabel("Label103", QStringLiteral("%"), p),
                              (c_.overdueChart = chartButton("SpeedButton22", {}, p))}));
         l->addWidget(row(p, {makeCheckBox(&CalcParams::pairsFrequent, QStringLiteral("Zahlen mit einer häufigen Paarebildung bevorzugen"), p),
                              makeCheckBox(&CalcParams::pairsRarest, QStringLiteral("seltensten"), p), (c_.pairsChartLink = chartButton("SpeedButton23", {}, p))}));
@@ -499,23 +497,23 @@ QWidget* TForm1::buildBerechnungPage()
     {
         QWidget* p = page2("TabSheet3", QStringLiteral("Schein Optimierung"));
         auto* l = static_cast<QVBoxLayout*>(p->layout());
-        l->addWidget(makeHeading(QStringLiteral("Optimierung der einzelnen Tipps miteinander im Schein "), p));
+        l->addWidget(makeHeading("Label120", QStringLiteral("Optimierung der einzelnen Tipps miteinander im Schein "), p));
         l->addWidget(row(p, {makeCheckBox(&CalcParams::maxOverlapOn, QStringLiteral("maximale Übereinstimmungen mit anderen Tipps"), p),
                              makeUpDown(&CalcParams::maxOverlap, p)}));
         l->addWidget(row(p, {makeCheckBox(&CalcParams::minOverlapOn, QStringLiteral("minimale Übereinstimmungen mit anderen Tipps"), p),
                              makeUpDown(&CalcParams::minOverlap, p)}));
         l->addWidget(makeCheckBox(&CalcParams::overlapEachRow, QStringLiteral("Min/Max bezogen auf Verhältnis jedes Tipps auf jeden Tipp anwenden"), p));
-        l->addWidget(makeHeading(QStringLiteral("Optimierung der einzelnen Tipps über die vergangenen Ziehungen"), p));
+        l->addWidget(makeHeading("Label121", QStringLiteral("Optimierung der einzelnen Tipps über die vergangenen Ziehungen"), p));
         l->addWidget(row(p, {makeCheckBox(&CalcParams::neverDrawnOn, QStringLiteral("Tipp enspricht noch keiner Ziehung der Datenbank nit "), p),
-                             makeUpDown(&CalcParams::neverDrawnHits, p), makeLabel({}, QStringLiteral("Richtigen"), p)}));
+                             makeUpDown(&CalcParams::neverDrawnHits, p), makeLabel("Label104", QStringLiteral("Richtigen"), p)}));
         l->addWidget(row(p, {makeCheckBox(&CalcParams::recentHitsBOn, QStringLiteral("Tipp ergibt keine "), p),
                              makeUpDown(&CalcParams::recentHitsB, p),
-                             makeLabel({}, QStringLiteral("Richtigen in den letzten"), p),
-                             makeUpDown(&CalcParams::recentDrawsB, p), makeLabel({}, QStringLiteral("Ziehungen"), p)}));
+                             makeLabel("Label105", QStringLiteral("Richtigen in den letzten"), p),
+                             makeUpDown(&CalcParams::recentDrawsB, p), makeLabel("Label106", QStringLiteral("Ziehungen"), p)}));
         l->addWidget(row(p, {makeCheckBox(&CalcParams::recentHitsAOn, QStringLiteral("Tipp ergibt keine"), p),
                              makeUpDown(&CalcParams::recentHitsA, p),
-                             makeLabel({}, QStringLiteral("Richtigen in den letzten"), p),
-                             makeUpDown(&CalcParams::recentDrawsA, p), makeLabel({}, QStringLiteral("Ziehungen"), p)}));
+                             makeLabel("Label107", QStringLiteral("Richtigen in den letzten"), p),
+                             makeUpDown(&CalcParams::recentDrawsA, p), makeLabel("Label108", QStringLiteral("Ziehungen"), p)}));
         l->addWidget(row(p, {makeCheckBox(&CalcParams::lastDrawOn, QStringLiteral("maximal zugelassene Anzahl von Zahlen der letzten Ziehung "), p),
                              makeUpDown(&CalcParams::lastDrawMax, p)}));
         l->addWidget(row(p, {makeCheckBox(&CalcParams::secondLastDrawOn, QStringLiteral("maximal zugelassene Anzahl von Zahlen der vorletzten Ziehung "), p),
@@ -529,7 +527,7 @@ QWidget* TForm1::buildBerechnungPage()
     {
         QWidget* p = page2("TabSheet4", QStringLiteral("Mathematisch"));
         auto* l = static_cast<QVBoxLayout*>(p->layout());
-        l->addWidget(makeHeading(QStringLiteral("Diese Bedingungen werden in jeder Tippreihe berücksichtigt"), p));
+        l->addWidget(makeHeading("Label122", QStringLiteral("Diese Bedingungen werden in jeder Tippreihe berücksichtigt"), p));
         l->addWidget(row(p, {makeCheckBox(&CalcParams::minPrimesOn, QStringLiteral("mindest Anzahl von Primzahlen in jedem Tipp"), p),
                              makeUpDown(&CalcParams::minPrimes, p),
                              (c_.primesChart = chartButton("SpeedButton29", QStringLiteral("Diagramm der Primzahlen pro Tipp"), p))}));
@@ -551,11 +549,11 @@ QWidget* TForm1::buildBerechnungPage()
         auto* sumBox = new QWidget(p);
         auto* sh = new QHBoxLayout(sumBox);
         sh->setContentsMargins(0, 0, 0, 0);
-        sh->addWidget(makeLabel({}, parts.value(0), sumBox));
+        sh->addWidget(makeLabel("Label109", parts.value(0), sumBox));
         sh->addWidget(makeUpDown(&CalcParams::sumMin, sumBox));
-        sh->addWidget(makeLabel({}, parts.value(1), sumBox));
+        sh->addWidget(makeLabel("Label110", parts.value(1), sumBox));
         sh->addWidget(makeUpDown(&CalcParams::sumMax, sumBox));
-        sh->addWidget(makeLabel({}, parts.value(2), sumBox));
+        sh->addWidget(makeLabel("Label111", parts.value(2), sumBox));
         auto* qsLink = c_.sumsLink = makeLinkLabel("Label88", QStringLiteral("QS"), p);
         l->addWidget(row(p, {sumBox, (c_.sumsChartLink = chartButton("SpeedButton17", {}, p)), qsLink}));
         l->addStretch();
@@ -564,27 +562,27 @@ QWidget* TForm1::buildBerechnungPage()
     {
         QWidget* p = page2("TabSheet7", QStringLiteral("Allgemein"));
         auto* l = static_cast<QVBoxLayout*>(p->layout());
-        l->addWidget(makeHeading(QStringLiteral("Allgemeine Berechnungsoptionen"), p));
+        l->addWidget(makeHeading("Label123", QStringLiteral("Allgemeine Berechnungsoptionen"), p));
         l->addWidget(makeCheckBox(&CalcParams::onlyPreferred, QStringLiteral("für den Tipp nur bevorzugte Zahlen verwenden!"), p));
         l->addWidget(makeCheckBox(&CalcParams::showWeightingForm, QStringLiteral("Liste für Zahlenreihengenerierung anzeigen / bearbeiten"), p));
-        l->addWidget(row(p, {makeLabel({}, QStringLiteral("Max. Berechnungsläufe"), p),
+        l->addWidget(row(p, {makeLabel("Label112", QStringLiteral("Max. Berechnungsläufe"), p),
                              makeUpDown(&CalcParams::maxRunsThousands, p),
-                             makeLabel({}, QStringLiteral("Tausend"), p)}));
-        auto* note = makeLabel({}, QStringLiteral("Sie können versuchen die Berechnungsläufe zu erhöhen, falls mit Ihren "
+                             makeLabel("Label113", QStringLiteral("Tausend"), p)}));
+        auto* note = makeLabel("Label114", QStringLiteral("Sie können versuchen die Berechnungsläufe zu erhöhen, falls mit Ihren "
                                                   "Einstellungen nicht alle Reihen berechnet werden konnten. "), p);
         note->setWordWrap(true);
         l->addWidget(note);
         l->addWidget(makeCheckBox(&CalcParams::saturdayOnly, QStringLiteral("Ich spiele nur Samstags (Samstag bei Abgabe  vordefiniert)"), p));
         l->addWidget(makeCheckBox(&CalcParams::recalcOnlyAfterThree, QStringLiteral("Neuberechnung  nur wenn ein 3er erzielt wurde"), p));
-        l->addWidget(makeHeading(QStringLiteral("Bearbeitunggebühr bei Ihrer Landeslotterie:"), p));
+        l->addWidget(makeHeading("Label124", QStringLiteral("Bearbeitunggebühr bei Ihrer Landeslotterie:"), p));
         auto* fee1 = c_.feeOneDraw = new QLineEdit(QStringLiteral("0,50"), p);
         fee1->setObjectName("Edit81");
         fee1->setFixedWidth(60);
         auto* fee2 = c_.feeTwoDraws = new QLineEdit(QStringLiteral("1,00"), p);
         fee2->setObjectName("Edit82");
         fee2->setFixedWidth(60);
-        l->addWidget(row(p, {makeLabel({}, QStringLiteral("Für eine Ziehung:"), p), fee1,
-                             makeLabel({}, QStringLiteral("Für eine Sa und Mi. Ziehung:"), p), fee2}));
+        l->addWidget(row(p, {makeLabel("Label115", QStringLiteral("Für eine Ziehung:"), p), fee1,
+                             makeLabel("Label116", QStringLiteral("Für eine Sa und Mi. Ziehung:"), p), fee2}));
         auto* url = c_.makerUrl = new QLineEdit(p);
         url->setObjectName("URLEdit");
         url->hide();
@@ -720,9 +718,9 @@ QWidget* TForm1::buildInternetPage()
     auto* port = c_.proxyPort = new QLineEdit(QStringLiteral("80"), page);
     port->setObjectName("ProxyPortEdit");
     port->setFixedWidth(70);
-    g->addWidget(makeLabel({}, QStringLiteral("Proxy-Server"), page), 0, 0);
+    g->addWidget(makeLabel("Label117", QStringLiteral("Proxy-Server"), page), 0, 0);
     g->addWidget(host, 0, 1);
-    g->addWidget(makeLabel({}, QStringLiteral("Proxy-Port"), page), 1, 0);
+    g->addWidget(makeLabel("Label118", QStringLiteral("Proxy-Port"), page), 1, 0);
     g->addWidget(port, 1, 1, Qt::AlignLeft);
     makeCheckBox(&CalcParams::linkPage, QStringLiteral("Linkseite aktivieren"), page)->hide();
     int r = 2;
@@ -766,13 +764,6 @@ QWidget* TForm1::buildDigitPage(DigitPageControls& d, const char* sheet, const c
     h->addLayout(grid, 1);
     v->addLayout(h);
     return page;
-}
-
-void TForm1::applyLanguage(int index)
-{
-    state_.sprache = index;
-    for (QAction* a : c_.languageActions)
-        a->setChecked(a->property("languageIndex").toInt() == index);
 }
 
 void TForm1::SpeedButton5Click() { navigator_->showPickedDraw(); }

@@ -61,7 +61,7 @@ public:
     // once the window manager has framed the window, so the size is applied again then.
     void setOuterSize(int width, int height);
 
-    // Language handlers: set the language index and the check marks.
+    // Applies a stored language number through its menu handler; other numbers do nothing.
     void applyLanguage(int index);
 
 signals:
@@ -102,6 +102,20 @@ public slots:
     void SpeedButton12Click();
     void runCommandLinePrint(const QString& tipFile);
 
+    // language switch (languagehandlers.cpp)
+    void Deutsch1Click();
+    void Englisch1Click();
+    void Franzsisch1Click();
+    void Spanisch1Click();
+    void Trkisch1Click();
+    void Russisch1Click();
+    void Niederlndisch1Click();
+    void schechisch1Click();
+    void Polnisch1Click();
+    // Puts the language with the code onto every form; false when a file could not be read.
+    bool DateiLaden1Click(const QString& cataloguePath, const QString& code);
+    void Export1Click();
+
 protected:
     void showEvent(QShowEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
@@ -130,6 +144,8 @@ private:
     void createOnlineControllers();
     void connectOnlineHandlers();
     void connectPrintHandlers();
+    void connectLanguageHandlers();
+    void chooseLanguage(int index);
     void loadSettings();
 
     MainState state_;

@@ -1,6 +1,7 @@
 // Renders every page of the main window and every form into PNG files, so the layout can
 // be looked at without a display.
 #include "app/forms.h"
+#include "core/languagefiles.h"
 #include "app/mainform.h"
 #include "draws/drawsfile.h"
 #include "fixtures/drawfixtures.h"
@@ -33,6 +34,8 @@ int main(int argc, char** argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     const QString out = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("screens");
+    // a language code as second argument renders in that language
+    const QString code = argc > 2 ? QString::fromLocal8Bit(argv[2]) : QString();
     QDir().mkpath(out);
 
     QTemporaryDir home;
@@ -45,17 +48,28 @@ int main(int argc, char** argv)
     zp::TForm1* main = zp::createForms({});
     main->show();
     QApplication::processEvents();
+    if (!code.isEmpty()) {
+        const QDir land(QCoreApplication::applicationDirPath() + QStringLiteral("/land"));
+        QDir().mkpath(home.path() + "/land");
+        for (const QString& name : land.entryList(QDir::Files))
+            QFile::copy(land.filePath(name), home.path() + "/land/" + name);
+        for (const zp::lang::Language& l : zp::lang::languages())
+            if (code == QLatin1String(l.code))
+                main->applyLanguage(l.index);
+        QApplication::processEvents();
+    }
+    const QString prefix = code.isEmpty() ? QString() : code + u'-';
     QTabWidget* pages = main->controls().pages;
     for (int i = 0; i < pages->count(); ++i) {
         pages->setCurrentIndex(i);
         QApplication::processEvents();
-        grab(main, QStringLiteral("%1/main-%2-%3.png").arg(out).arg(i).arg(pages->tabText(i).replace(' ', '_')));
+        grab(main, QStringLiteral("%1/%2main-%3-%4.png").arg(out, prefix).arg(i).arg(pages->tabText(i).replace(' ', '_').replace('/', '_')));
         if (pages->widget(i)->objectName() == QLatin1String("TabSheet6")) {
             QTabWidget* sub = main->controls().calcPages;
             for (int j = 0; j < sub->count(); ++j) {
                 sub->setCurrentIndex(j);
                 QApplication::processEvents();
-                grab(main, QStringLiteral("%1/main-%2-%3-%4.png").arg(out).arg(i).arg(j).arg(sub->tabText(j).replace(' ', '_')));
+                grab(main, QStringLiteral("%1/%2main-%3-%4-%5.png").arg(out, prefix).arg(i).arg(j).arg(sub->tabText(j).replace(' ', '_').replace('/', '_')));
             }
         }
     }
@@ -70,7 +84,7 @@ int main(int argc, char** argv)
     qks->LabeledEdit5->setText(QStringLiteral("geheim"));
     for (QDialog* d : main->findChildren<QDialog*>(QString(), Qt::FindDirectChildrenOnly)) {
         d->adjustSize();
-        grab(d, QStringLiteral("%1/form-%2.png").arg(out, d->objectName()));
+        grab(d, QStringLiteral("%1/%2form-%3.png").arg(out, prefix, d->objectName()));
     }
     // the print dialog as the print run shows it, at its designed height
     zp::TForm5* form5 = zp::forms().form5;

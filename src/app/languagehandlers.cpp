@@ -1,0 +1,91 @@
+// The main window's handlers of the language menu.
+#include "app/mainform.h"
+
+#include "app/forms.h"
+#include "app/languageswitch.h"
+#include "platform/programfolder.h"
+#include "platform/savefile.h"
+#include "platform/ui/dialogs.h"
+#include "platform/ui/controls.h"
+#include "platform/ui/filedialogs.h"
+
+#include <QAction>
+
+namespace zp {
+
+void TForm1::connectLanguageHandlers()
+{
+    for (QAction* a : c_.languageActions) {
+        const int index = a->property("languageIndex").toInt();
+        connect(a, &QAction::triggered, this, [this, index] { applyLanguage(index); });
+    }
+    connect(c_.exportAction, &QAction::triggered, this, &TForm1::Export1Click);
+}
+
+void TForm1::applyLanguage(int index)
+{
+    using Handler = void (TForm1::*)();
+    static constexpr Handler handlers[] = {&TForm1::Deutsch1Click,     &TForm1::Englisch1Click,
+                                           &TForm1::Franzsisch1Click,  &TForm1::Spanisch1Click,
+                                           &TForm1::Trkisch1Click,     &TForm1::Russisch1Click,
+                                           &TForm1::Niederlndisch1Click, &TForm1::schechisch1Click,
+                                           &TForm1::Polnisch1Click};
+    if (index >= 0 && index < int(std::size(handlers)))
+        (this->*handlers[index])();
+}
+
+void TForm1::Deutsch1Click() { chooseLanguage(0); }
+void TForm1::Englisch1Click() { chooseLanguage(1); }
+void TForm1::Franzsisch1Click() { chooseLanguage(2); }
+void TForm1::Spanisch1Click() { chooseLanguage(3); }
+void TForm1::Trkisch1Click() { chooseLanguage(4); }
+void TForm1::Russisch1Click() { chooseLanguage(5); }
+void TForm1::Niederlndisch1Click() { chooseLanguage(6); }
+void TForm1::schechisch1Click() { chooseLanguage(7); }
+void TForm1::Polnisch1Click() { chooseLanguage(8); }
+
+void TForm1::chooseLanguage(int index)
+{
+    const lang::Language* l = lang::language(index);
+    if (!DateiLaden1Click(programFolder() + QStringLiteral("land/") + lang::catalogueName(), QString::fromLatin1(l->code)))
+        return;   // the language and the check marks stay as they were
+    state_.sprache = index;
+    for (QAction* a : c_.languageActions)
+        a->setChecked(a->property("languageIndex").toInt() == index);
+}
+
+bool TForm1::DateiLaden1Click(const QString& cataloguePath, const QString& code)
+{
+    LanguageTargets t;
+    t.forms = languageForms();
+    t.cataloguePath = cataloguePath;
+    t.filesFolder = programFolder() + QStringLiteral("land/");
+    t.radio1 = {c_.superzahlOption};
+    t.radio2 = {c_.ticketOption};
+    t.radio3 = {c_.super6.mode, c_.spiel77.mode};
+    t.messages = &state_.messages;
+    LanguageResult r = applyLanguageFiles(t, code);
+    r.problems.removeDuplicates();
+    if (!r.finished) {
+        Dialogs::current().showError(r.error);
+        return false;
+    }
+    if (!r.problems.isEmpty())
+        Dialogs::current().showMessage(r.problems.join(u'\n'));
+    return true;
+}
+
+void TForm1::Export1Click()
+{
+    const QString path = FileDialogs::current().saveFileName(
+        {QStringLiteral("txt"), QStringLiteral("Textdatei|*.txt"), QString()});
+    if (path.isEmpty())
+        return;
+    const lang::LabelCatalogue catalogue = exportCatalogue(languageForms());
+    QString error;
+    if (!writeFileAtomically(path, catalogue.catalogueBytes(), &error)
+        || !writeFileAtomically(path + QStringLiteral(".trans"), catalogue.templateBytes(), &error))
+        Dialogs::current().showError(error);
+}
+
+} // namespace zp
