@@ -12,7 +12,9 @@
 #include "draws/ui/drawnavigator.h"
 #include "draws/ui/drawupdate.h"
 #include "platform/ui/controls.h"
+#include "stats/ui/backtestcontroller.h"
 #include "stats/ui/chartcontroller.h"
+#include "stats/ui/perdrawchartcontroller.h"
 #include "stats/ui/historysearchcontroller.h"
 
 #include <QAction>
@@ -155,6 +157,8 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent)
     charts_ = std::make_unique<ChartController>(state_, history_, c_, *tipRows_);
     calcSettings_ = std::make_unique<CalcSettingsController>(state_, c_);
     calculation_ = std::make_unique<CalculationController>(state_, history_, c_, *tipRows_, *navigator_, *this);
+    backTests_ = std::make_unique<BackTestController>(state_, history_, c_, *tipRows_, *navigator_, *calculation_);
+    perDrawCharts_ = std::make_unique<PerDrawChartController>(state_, history_, c_, *charts_);
     settings_ = std::make_unique<SettingsBinding>(*this);
     connectHandlers();
 
@@ -188,6 +192,8 @@ void TForm1::connectHandlers()
         const int index = a->property("languageIndex").toInt();
         connect(a, &QAction::triggered, this, [this, index] { applyLanguage(index); });
     }
+
+    connectBackTestHandlers();
 
     connect(navigator_.get(), &DrawNavigator::drawShown, this, &TForm1::Komplettcheck);
     connect(drawUpdate_.get(), &DrawUpdate::finished, this, &TForm1::SpeedButton5Click);

@@ -18,6 +18,8 @@ class DrawUpdate;
 class DrawEntry;
 class HistorySearchController;
 class ChartController;
+class BackTestController;
+class PerDrawChartController;
 class CalcSettingsController;
 class SettingsBinding;
 class TForm3;
@@ -40,6 +42,8 @@ public:
     DrawEntry& drawEntry() { return *drawEntry_; }
     ChartController& charts() { return *charts_; }
     CalculationController& calculation() { return *calculation_; }
+    BackTestController& backTests() { return *backTests_; }
+    PerDrawChartController& perDrawCharts() { return *perDrawCharts_; }
 
     // Command line handed over by the entry point (without the program name).
     void setArguments(const QStringList& args) { arguments_ = args; }
@@ -80,6 +84,15 @@ public slots:
     void Berechnen1Click();
     // row buttons: the weighting form as editor of row 0..11
     void TippEditClick(int row);
+    // back-tests, per-draw and digit charts, prize evaluation
+    void BitBtn9Click();
+    void BitBtn19Click();
+    void Button9Click();
+    void Button10Click();
+    void Button11Click();
+    void Verteilung(int position);
+    void Verteilung77(int position);
+    void auswertungClick();
 
 protected:
     void showEvent(QShowEvent* e) override;
@@ -106,6 +119,7 @@ private:
     QCheckBox* makeCheckBox(bool CalcParams::*field, const QString& caption, QWidget* parent);
     UpDown* makeUpDown(int CalcParams::*field, QWidget* parent);
     void connectHandlers();
+    void connectBackTestHandlers();
     void loadSettings();
 
     MainState state_;
@@ -119,6 +133,8 @@ private:
     std::unique_ptr<ChartController> charts_;
     std::unique_ptr<CalcSettingsController> calcSettings_;
     std::unique_ptr<CalculationController> calculation_;
+    std::unique_ptr<BackTestController> backTests_;
+    std::unique_ptr<PerDrawChartController> perDrawCharts_;
     std::unique_ptr<SettingsBinding> settings_;
     TForm3* form3AtStart_ = nullptr;
     QStringList arguments_;

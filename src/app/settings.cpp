@@ -137,6 +137,8 @@ void SettingsBinding::buildTable()
     text(QStringLiteral("ProxyPortEdit"), c.proxyPort);
     add(QStringLiteral("DrawServerURL"), Kind::Text, [&s] { return QVariant(s.drawServerUrl); },
         [&s](const QVariant& v) { s.drawServerUrl = v.toString(); });
+    add(QStringLiteral("QuotaPageURL"), Kind::Text, [&s] { return QVariant(s.quotaPageUrl); },
+        [&s](const QVariant& v) { s.quotaPageUrl = v.toString(); });
     DatePicker* start = c.analysisStartPicker;
     add(QStringLiteral("DateTimePicker2"), Kind::Date, [start] { return QVariant(start->dayCount()); }, {});
     // the outer size; written only in the normal window state
@@ -320,6 +322,7 @@ void SettingsBinding::load()
             read(key, QStringLiteral("ProxyPortEdit"));
         });
         group([&] { read(key, QStringLiteral("DrawServerURL")); });
+        group([&] { read(key, QStringLiteral("QuotaPageURL")); });
 
         if (key.valueExists(QStringLiteral("DateTimePicker2"))) {
             // a date the picker cannot take fails like a value of the wrong type

@@ -41,6 +41,7 @@ struct MirroredSettings {
     int lastHeight = 0;
     qint32 maxRuns = 100000;
     QString drawServerUrl;               // setting DrawServerURL: base address, no path
+    QString quotaPageUrl;                // setting QuotaPageURL: the quota server
     QString losnummer;                   // ticket number, seven digits
     qint32 neuerSchein = 0;
     qint32 spiel77Ja = 0;
