@@ -208,7 +208,10 @@ void TForm1::connectHandlers()
 
 TForm1::~TForm1() = default;
 
-ListBuildHost& TForm1::listHost() { return *charts_; }
+ListBuildHost& TForm1::listHost()
+{
+    return backTests_ && backTests_->running() ? backTests_->quietListHost() : *charts_;
+}
 void TForm1::chartSeriesChanged() { charts_->render(); }
 
 TForm6* TForm1::newWeightingForm()

@@ -62,7 +62,43 @@ private:
     CalculationController& calculation_;
 };
 
+class QuietListHost : public ListBuildHost {
+public:
+    QuietListHost(MainState& state, DrawHistory& history, const MainControls& c)
+        : state_(state), history_(history), c_(c)
+    {
+    }
+    bool runChart(ListChart chart) override
+    {
+        ChartInput in;
+        in.pickerStart = c_.analysisStartPicker->dayCount();
+        in.pickerEnd = c_.drawDatePicker->dayCount();
+        in.filter.saturday = c_.box(&CalcParams::saturdayDraws)->isChecked();
+        in.filter.wednesday = c_.box(&CalcParams::wednesdayDraws)->isChecked();
+        try {
+            zp::runChart(chartForList(chart), state_, history_.records(), in);
+        } catch (const DrawsFileError&) {
+            return false;   // the back-test reports the failed calculation
+        }
+        return true;
+    }
+    const StatisticSeries& series() const override { return state_.series; }
+    void status(const QString& text) override { c_.setStatusText(1, text); }
+
+private:
+    MainState& state_;
+    DrawHistory& history_;
+    const MainControls& c_;
+};
+
 } // namespace
+
+ListBuildHost& BackTestController::quietListHost()
+{
+    if (!quietHost_)
+        quietHost_ = std::make_unique<QuietListHost>(state_, history_, c_);
+    return *quietHost_;
+}
 
 BackTestController::BackTestController(MainState& state, DrawHistory& history, const MainControls& controls,
                                        TipRows& rows, DrawNavigator& navigator, CalculationController& calculation)
@@ -108,6 +144,11 @@ void BackTestController::parameterBackTest()
     in.recalcOnlyAfterThree = c_.box(&CalcParams::recalcOnlyAfterThree)->isChecked();
 
     BackTestTally tally;
+    running_ = true;
+    struct Running {
+        bool& flag;
+        ~Running() { flag = false; }
+    } running{running_};
     try {
         if (runParameterBackTestFrom(driver, RandomGenerator::shared(), in, picker, tally) == BackTestOutcome::Stopped)
             return;   // the user stopped the calculation: no report

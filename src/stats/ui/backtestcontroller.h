@@ -10,6 +10,7 @@
 #include "stats/drawcomparison.h"
 
 #include <QObject>
+#include <memory>
 
 namespace zp {
 
@@ -27,6 +28,12 @@ public:
     static QString parameterReportPath();
     QString comparisonReportPath() const;
 
+    bool running() const { return running_; }
+    // The statistics the calculation's list needs, run without drawing each chart: a
+    // back-test calculates a hundred times a year of draws, and the drawing would cost
+    // more than the calculation.
+    ListBuildHost& quietListHost();
+
 public slots:
     void parameterBackTest();
     void drawComparison();
@@ -38,6 +45,8 @@ private:
     TipRows& rows_;
     DrawNavigator& navigator_;
     CalculationController& calculation_;
+    std::unique_ptr<ListBuildHost> quietHost_;
+    bool running_ = false;
 };
 
 } // namespace zp
