@@ -247,6 +247,7 @@ public slots:
 void BM_ParameterBackTestYearWindow(benchmark::State& st)
 {
     zp::ScriptedDialogs dialogs;
+    zp::CountingSoundPlayer sound;   // the win sound would cost what the sound system costs
     NoDesktop desktop;
     const QString current = QDir::currentPath();
     QDir::setCurrent(folder());

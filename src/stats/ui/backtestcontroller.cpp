@@ -18,6 +18,7 @@
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QTabWidget>
+#include <QLineEdit>
 #include <QTextEdit>
 #include <stdexcept>
 
@@ -145,10 +146,20 @@ void BackTestController::parameterBackTest()
 
     BackTestTally tally;
     running_ = true;
+    // The rows change a dozen times a cycle; painting them at each event-loop pass would
+    // cost more than the calculation, so they show where the back-test ends while the
+    // status bar shows its progress.
+    QWidget* rowGrid = rows_.field(0, 0)->parentWidget();
+    rowGrid->setUpdatesEnabled(false);
     struct Running {
         bool& flag;
-        ~Running() { flag = false; }
-    } running{running_};
+        QWidget* grid;
+        ~Running()
+        {
+            flag = false;
+            grid->setUpdatesEnabled(true);
+        }
+    } running{running_, rowGrid};
     try {
         if (runParameterBackTestFrom(driver, RandomGenerator::shared(), in, picker, tally) == BackTestOutcome::Stopped)
             return;   // the user stopped the calculation: no report

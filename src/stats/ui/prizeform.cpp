@@ -28,6 +28,8 @@ TForm9::TForm9(QWidget* parent) : QDialog(parent)
     auto* v = new QVBoxLayout(this);
     auto* grid = new QGridLayout;
     grid->setHorizontalSpacing(10);
+    grid->setContentsMargins(0, 0, 8, 0);
+    setMinimumWidth(520);
     v->addLayout(grid);
     auto heading = [this](const QString& text) {
         auto* l = new QLabel(text, this);
@@ -58,7 +60,7 @@ TForm9::TForm9(QWidget* parent) : QDialog(parent)
         auto* prize = prizes_[std::size_t(k)] = new QLabel(this);
         prize->setObjectName(QStringLiteral("Label%1").arg(k + 12));
         prize->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        prize->setMinimumWidth(120);
+        prize->setMinimumWidth(130);
         grid->addWidget(prize, k + 1, 3);
         connect(count, &QLineEdit::textChanged, this, &TForm9::Edit9Change);
         connect(quota, &QLineEdit::textChanged, this, &TForm9::Edit9Change);
@@ -95,6 +97,8 @@ TForm9::TForm9(QWidget* parent) : QDialog(parent)
         panels_[std::size_t(i)]->setObjectName(QStringLiteral("StatusPanel%1").arg(i));
     }
     panels_[0]->setMinimumWidth(150);
+    // a long text must not hold the form wider than its columns
+    panels_[1]->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     bar->addWidget(panels_[0]);
     bar->addWidget(panels_[1], 1);
     v->addWidget(bar);
