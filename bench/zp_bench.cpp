@@ -9,12 +9,17 @@
 #include "draws/drawsfile.h"
 #include "fixtures/drawfixtures.h"
 #include "platform/programfolder.h"
+#include "platform/ui/controls.h"
 #include "platform/random.h"
+#include "stats/backtest.h"
+#include "stats/drawcomparison.h"
 #include "stats/statistics.h"
 
 #include <QAbstractButton>
 #include <QPushButton>
 #include <QApplication>
+#include <QDesktopServices>
+#include <QDir>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
@@ -170,6 +175,136 @@ void BM_FullCalculation(benchmark::State& st)
 }
 BENCHMARK(BM_FullCalculation)->Unit(benchmark::kMillisecond);
 
+// The parameter back-test without a window: the calculator on the history in memory.
+zp::DirectBackTestDriver::Setup backTestSetup()
+{
+    zp::DirectBackTestDriver::Setup setup;
+    setup.params = zp::CalcParams::defaults();
+    setup.maxRuns = qint64(setup.params.maxRunsThousands) * 1000;
+    setup.analysisStart = defaultWindow().pickerStart;
+    return setup;
+}
+
+zp::ParameterBackTestInput backTestInput(double from)
+{
+    const zp::CalcParams p = zp::CalcParams::defaults();
+    zp::ParameterBackTestInput in;
+    in.pickedDate = from;
+    in.today = zp::dates::today();
+    in.seed = 815;
+    in.stepThreeDays = p.saturdayDraws && p.wednesdayDraws;
+    in.recalcOnlyAfterThree = p.recalcOnlyAfterThree;
+    return in;
+}
+
+// One cycle: the calculation up to a draw and the display of the next.
+void BM_BackTestCycle(benchmark::State& st)
+{
+    const QList<zp::DrawRecord> records = zp::DrawsFile(folder()).readAll();
+    zp::MainState s;
+    zp::RandomGenerator rng;
+    zp::DirectBackTestDriver driver(s, records, rng, backTestSetup());
+    const double picker = driver.showDraw(zp::dates::today() - 365);
+    for (auto _ : st) {
+        rng.setSeed(815);
+        driver.showDraw(picker);
+        driver.calculate();
+        benchmark::DoNotOptimize(driver.showDraw(picker + 3));
+    }
+}
+BENCHMARK(BM_BackTestCycle)->Unit(benchmark::kMillisecond);
+
+// A whole parameter back-test over the last year of draws, without event-loop passes.
+void BM_ParameterBackTestYear(benchmark::State& st)
+{
+    const QList<zp::DrawRecord> records = zp::DrawsFile(folder()).readAll();
+    int cycles = 0;
+    for (auto _ : st) {
+        zp::MainState s;
+        zp::RandomGenerator rng;
+        zp::DirectBackTestDriver driver(s, records, rng, backTestSetup());
+        zp::BackTestTally tally;
+        zp::runParameterBackTest(driver, rng, backTestInput(zp::dates::today() - 365), tally);
+        cycles = tally.cycles;
+    }
+    st.counters["cycles"] = cycles;
+}
+BENCHMARK(BM_ParameterBackTestYear)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// Records what the desktop is asked to open instead of opening it.
+class NoDesktop : public QObject {
+    Q_OBJECT
+public:
+    NoDesktop() { QDesktopServices::setUrlHandler(QStringLiteral("file"), this, "open"); }
+    ~NoDesktop() override { QDesktopServices::unsetUrlHandler(QStringLiteral("file")); }
+    int opened = 0;
+public slots:
+    void open(const QUrl&) { ++opened; }
+};
+
+// The same year from the window: its calculation with the charts drawn for the list and
+// one event-loop pass per candidate.
+void BM_ParameterBackTestYearWindow(benchmark::State& st)
+{
+    zp::ScriptedDialogs dialogs;
+    zp::CountingSoundPlayer sound;   // the win sound would cost what the sound system costs
+    NoDesktop desktop;
+    const QString current = QDir::currentPath();
+    QDir::setCurrent(folder());
+    zp::TForm1* main = zp::createForms({});
+    main->show();
+    QApplication::processEvents();
+    for (auto _ : st) {
+        main->controls().drawDatePicker->setDayCount(zp::dates::today() - 365);
+        dialogs.inputAnswers << std::make_pair(true, QStringLiteral("815"));
+        main->controls().parameterBackTest->click();
+    }
+    st.counters["reports"] = desktop.opened;
+    st.counters["messages"] = double(dialogs.messages.size() + dialogs.errors.size());
+    main->close();
+    zp::destroyForms();
+    QDir::setCurrent(current);
+}
+BENCHMARK(BM_ParameterBackTestYearWindow)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// The draw comparison over the whole history.
+void BM_DrawComparison(benchmark::State& st)
+{
+    const QList<zp::DrawRecord> records = zp::DrawsFile(folder()).readAll();
+    int passes = 0;
+    for (auto _ : st) {
+        zp::DrawComparisonInput in;
+        in.pickedDate = records.first().date;
+        in.analysisStart = records.first().date;
+        zp::DrawComparisonHooks hooks;
+        hooks.records = [&records] { return records; };
+        hooks.found = [](double, int) { return true; };
+        const zp::DrawComparisonResult r = zp::runDrawComparison(in, hooks);
+        passes = r.tally.passes;
+    }
+    st.counters["passes"] = passes;
+}
+BENCHMARK(BM_DrawComparison)->Unit(benchmark::kMillisecond);
+
+// The same from the window: the history owner read at every pass, the status bar painted.
+void BM_DrawComparisonWindow(benchmark::State& st)
+{
+    zp::ScriptedDialogs dialogs;
+    NoDesktop desktop;
+    zp::TForm1* main = zp::createForms({});
+    main->show();
+    QApplication::processEvents();
+    const double first = zp::DrawsFile(folder()).readAll().first().date;
+    for (auto _ : st) {
+        main->controls().drawDatePicker->setDayCount(first);
+        main->controls().drawComparison->click();
+    }
+    st.counters["reports"] = desktop.opened;
+    main->close();
+    zp::destroyForms();
+}
+BENCHMARK(BM_DrawComparisonWindow)->Unit(benchmark::kMillisecond)->Iterations(1);
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -189,3 +324,5 @@ int main(int argc, char** argv)
     benchmark::Shutdown();
     return 0;
 }
+
+#include "zp_bench.moc"

@@ -16,7 +16,9 @@
 #include "platform/ui/controls.h"
 #include "platform/ui/sharedfiledialog.h"
 #include "print/ui/printcontroller.h"
+#include "stats/ui/backtestcontroller.h"
 #include "stats/ui/chartcontroller.h"
+#include "stats/ui/perdrawchartcontroller.h"
 #include "stats/ui/historysearchcontroller.h"
 
 #include <QAction>
@@ -182,6 +184,8 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent)
     calcSettings_ = std::make_unique<CalcSettingsController>(state_, c_);
     calculation_ = std::make_unique<CalculationController>(state_, history_, c_, *tipRows_, *navigator_, *this);
     createOnlineControllers();
+    backTests_ = std::make_unique<BackTestController>(state_, history_, c_, *tipRows_, *navigator_, *calculation_);
+    perDrawCharts_ = std::make_unique<PerDrawChartController>(state_, history_, c_, *charts_);
     settings_ = std::make_unique<SettingsBinding>(*this);
     c_.saveDialog1 = new SharedFileDialog(QStringLiteral("SaveDialog1"), SharedFileDialog::Kind::Save, this);
     c_.openDialog1 = new SharedFileDialog(QStringLiteral("OpenDialog1"), SharedFileDialog::Kind::Open, this);
@@ -221,6 +225,8 @@ void TForm1::connectHandlers()
 
     connectOnlineHandlers();
 
+    connectBackTestHandlers();
+
     connect(navigator_.get(), &DrawNavigator::drawShown, this, &TForm1::Komplettcheck);
     connect(drawUpdate_.get(), &DrawUpdate::finished, this, &TForm1::SpeedButton5Click);
     connect(drawEntry_.get(), &DrawEntry::showRequested, this, &TForm1::SpeedButton5Click);
@@ -235,7 +241,10 @@ void TForm1::connectHandlers()
 
 TForm1::~TForm1() = default;
 
-ListBuildHost& TForm1::listHost() { return *charts_; }
+ListBuildHost& TForm1::listHost()
+{
+    return backTests_ && backTests_->running() ? backTests_->quietListHost() : *charts_;
+}
 void TForm1::chartSeriesChanged() { charts_->renderWhenShown(); }
 
 TForm6* TForm1::newWeightingForm()

@@ -18,6 +18,8 @@ class DrawUpdate;
 class DrawEntry;
 class HistorySearchController;
 class ChartController;
+class BackTestController;
+class PerDrawChartController;
 class CalcSettingsController;
 class SettingsBinding;
 class TForm3;
@@ -48,6 +50,8 @@ public:
     TipMailController& tipMail() { return *tipMail_; }
     ClickScriptHandIn& clickScript() { return *clickScript_; }
     PrintController& print() { return *print_; }
+    BackTestController& backTests() { return *backTests_; }
+    PerDrawChartController& perDrawCharts() { return *perDrawCharts_; }
 
     // Command line handed over by the entry point (without the program name).
     void setArguments(const QStringList& args) { arguments_ = args; }
@@ -115,6 +119,15 @@ public slots:
     // Puts the language with the code onto every form; false when a file could not be read.
     bool DateiLaden1Click(const QString& cataloguePath, const QString& code);
     void Export1Click();
+    // back-tests, per-draw and digit charts, prize evaluation
+    void BitBtn9Click();
+    void BitBtn19Click();
+    void Button9Click();
+    void Button10Click();
+    void Button11Click();
+    void Verteilung(int position);
+    void Verteilung77(int position);
+    void auswertungClick();
 
 protected:
     void showEvent(QShowEvent* e) override;
@@ -146,6 +159,7 @@ private:
     void connectPrintHandlers();
     void connectLanguageHandlers();
     void chooseLanguage(int index);
+    void connectBackTestHandlers();
     void loadSettings();
 
     MainState state_;
@@ -159,6 +173,8 @@ private:
     std::unique_ptr<ChartController> charts_;
     std::unique_ptr<CalcSettingsController> calcSettings_;
     std::unique_ptr<CalculationController> calculation_;
+    std::unique_ptr<BackTestController> backTests_;
+    std::unique_ptr<PerDrawChartController> perDrawCharts_;
     std::unique_ptr<SettingsBinding> settings_;
     std::unique_ptr<TipMailController> tipMail_;
     std::unique_ptr<HandInHost> handInHost_;

@@ -11,9 +11,13 @@
 #include "online/ui/scriptchooserform.h"
 #include "print/ui/printerchoiceform.h"
 #include "print/ui/printsettingsdialog.h"
+#include "platform/ui/controls.h"
+#include "stats/ui/prizeform.h"
 
 #include <QApplication>
 #include <QDialog>
+#include <QLabel>
+#include <QLineEdit>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
@@ -43,7 +47,15 @@ int main(int argc, char** argv)
     zp::setProgramFolderOverride(home.path() + "/");
     // message boxes would block an unattended run
     zp::ScriptedDialogs dialogs;
-    zp::DrawsFile(home.path() + "/").append(fixtures::syntheticHistory(3000, zp::dates::today() - 1));
+    QList<zp::DrawRecord> history = fixtures::syntheticHistory(3000, zp::dates::today() - 1);
+    // digits for the Super 6 and Spiel 77 pages
+    for (int i = 0; i < history.size(); ++i) {
+        for (int d = 0; d < 6; ++d)
+            history[i].super6[std::size_t(d)] = quint8((i * 7 + d * 3) % 10);
+        for (int d = 0; d < 7; ++d)
+            history[i].spiel77[std::size_t(d)] = quint8((i * 3 + d * 5 + i / 7) % 10);
+    }
+    zp::DrawsFile(home.path() + "/").append(history);
 
     zp::TForm1* main = zp::createForms({});
     main->show();
@@ -82,6 +94,30 @@ int main(int argc, char** argv)
     qks->LabeledEdit3->setText(QStringLiteral("0"));
     qks->LabeledEdit4->setText(QStringLiteral("anmeldename"));
     qks->LabeledEdit5->setText(QStringLiteral("geheim"));
+    // the per-draw and digit charts
+    main->Button9Click();
+    QApplication::processEvents();
+    grab(main, QStringLiteral("%1/chart-primes-per-draw.png").arg(out));
+    main->Button10Click();
+    QApplication::processEvents();
+    grab(main, QStringLiteral("%1/chart-odd-per-draw.png").arg(out));
+    pages->setCurrentWidget(main->controls().super6.page);
+    main->Verteilung(7);
+    QApplication::processEvents();
+    grab(main, QStringLiteral("%1/chart-super6-digits.png").arg(out));
+    pages->setCurrentWidget(main->controls().spiel77.page);
+    main->controls().spiel77.mode->setItemIndex(0);
+    main->Verteilung77(1);
+    QApplication::processEvents();
+    grab(main, QStringLiteral("%1/chart-spiel77-digits.png").arg(out));
+    // the prize form with counts and the average quotas
+    if (zp::TForm9* form9 = zp::forms().form9) {
+        form9->countEdit(0)->setText(QStringLiteral("3"));
+        form9->countEdit(2)->setText(QStringLiteral("1"));
+        form9->countEdit(7)->setText(QStringLiteral("1"));
+        form9->SpeedButton1Click();
+        form9->statusPanel(1)->setText(QStringLiteral("Keine Gewähr für die Richtigkeit der Zahlen!"));
+    }
     for (QDialog* d : main->findChildren<QDialog*>(QString(), Qt::FindDirectChildrenOnly)) {
         d->adjustSize();
         grab(d, QStringLiteral("%1/%2form-%3.png").arg(out, prefix, d->objectName()));

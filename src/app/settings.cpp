@@ -144,6 +144,8 @@ void SettingsBinding::buildTable()
         [&s](const QVariant& v) { s.scriptServerUrl = v.toString(); });
     add(QStringLiteral("ClickScriptDownloadURL"), Kind::Text, [&s] { return QVariant(s.clickScriptDownloadUrl); },
         [&s](const QVariant& v) { s.clickScriptDownloadUrl = v.toString(); });
+    add(QStringLiteral("QuotaPageURL"), Kind::Text, [&s] { return QVariant(s.quotaPageUrl); },
+        [&s](const QVariant& v) { s.quotaPageUrl = v.toString(); });
     DatePicker* start = c.analysisStartPicker;
     add(QStringLiteral("DateTimePicker2"), Kind::Date, [start] { return QVariant(start->dayCount()); }, {});
     // the outer size; written only in the normal window state
@@ -330,6 +332,7 @@ void SettingsBinding::load()
         group([&] { read(key, QStringLiteral("EvaluationPageURL")); });
         group([&] { read(key, QStringLiteral("ScriptServerURL")); });
         group([&] { read(key, QStringLiteral("ClickScriptDownloadURL")); });
+        group([&] { read(key, QStringLiteral("QuotaPageURL")); });
 
         if (key.valueExists(QStringLiteral("DateTimePicker2"))) {
             // a date the picker cannot take fails like a value of the wrong type

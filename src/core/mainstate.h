@@ -44,6 +44,7 @@ struct MirroredSettings {
     QString evaluationPageUrl;           // setting EvaluationPageURL: the online evaluation page
     QString scriptServerUrl;             // setting ScriptServerURL: the click-script refresh
     QString clickScriptDownloadUrl;      // setting ClickScriptDownloadURL: the click-script installer
+    QString quotaPageUrl;                // setting QuotaPageURL: the quota server
     QString losnummer;                   // ticket number, seven digits
     qint32 neuerSchein = 0;
     qint32 spiel77Ja = 0;

@@ -50,7 +50,7 @@ TEST(Startup, FirstStartUsesDefaultsCreatesDrawsFileAndStoresEveryValue)
                             "RadioF8", "DruckSchrift", "DruckFontColor", "DruckFontSize", "DruckFontName",
                             "DruckPapier", "TippAbgabe", "ZWEIPREIS", "EINPREIS", "Browser", "URLEdit",
                             "ProxyHostEdit", "ProxyPortEdit", "DateTimePicker2", "DrawServerURL", "EvaluationPageURL", "ScriptServerURL",
-                            "ClickScriptDownloadURL"};
+                            "ClickScriptDownloadURL", "QuotaPageURL"};
     for (int n = 1; n <= 35; ++n)
         if (n != 21)
             expected << QStringLiteral("Chekcbox%1").arg(n);

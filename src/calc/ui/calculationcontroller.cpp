@@ -73,6 +73,12 @@ void CalculationController::startOrStop()
     }
     if (refuseWhileBusy(s))
         return;
+    calculate(nullptr);
+}
+
+CalculationResult::Outcome CalculationController::calculate(QString* errorOut)
+{
+    MainState& s = state_;
     caption_ = c_.calculate->text();
     c_.calculate->setText(s.messages[16]);
     running_ = true;
@@ -97,8 +103,12 @@ void CalculationController::startOrStop()
             error = QString::fromUtf8(e.what());
         }
     }
-    if (!error.isEmpty())
-        Dialogs::current().showError(error);
+    if (!error.isEmpty()) {
+        if (errorOut)
+            *errorOut = error;
+        else
+            Dialogs::current().showError(error);
+    }
     // the draws-file filters may have emptied the chart's series
     view_.chartSeriesChanged();
     if (outcome != CalculationResult::Outcome::Done) {
@@ -111,6 +121,7 @@ void CalculationController::startOrStop()
         closeAfterRun_ = false;
         view_.closeWindow();
     }
+    return outcome;
 }
 
 void CalculationController::restore()

@@ -41,6 +41,9 @@ public:
     const Zahlenliste& lastList() const { return list_; }
     // A close of the window during a run stops it and closes the window when it has ended.
     bool deferClose();
+    // One calculation as the start button runs it, for callers that check first that
+    // nothing else runs; a failure's text goes to *error instead of a box.
+    CalculationResult::Outcome calculate(QString* error);
 
 public slots:
     void startOrStop();

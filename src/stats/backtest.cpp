@@ -1,0 +1,150 @@
+#include "stats/backtest.h"
+
+#include "calc/tipevaluation.h"
+#include "platform/dates.h"
+#include "platform/random.h"
+
+#include <cmath>
+#include <stdexcept>
+
+namespace zp {
+
+bool countsAsSaturday(double date)
+{
+    const int dow = dates::dayOfWeek(std::floor(date));
+    return dow == 7 || dow == 1;
+}
+
+BackTestOutcome runParameterBackTest(BackTestDriver& driver, RandomGenerator& rng, const ParameterBackTestInput& in,
+                                     BackTestTally& tally)
+{
+    const double picker = driver.showDraw(std::floor(in.pickedDate));
+    return runParameterBackTestFrom(driver, rng, in, picker, tally);
+}
+
+BackTestOutcome runParameterBackTestFrom(BackTestDriver& driver, RandomGenerator& rng,
+                                         const ParameterBackTestInput& in, double picker, BackTestTally& tally)
+{
+    tally = BackTestTally{};
+    double current = std::floor(in.pickedDate);
+    picker = std::floor(picker);
+    // the first cycle always calculates; a cycle runs only while the last one moved the date
+    double previous = std::floor(in.today);
+    quint32 threeOrMore = 4;
+    const double step = in.stepThreeDays ? 3 : 6;
+    while (previous != current) {
+        previous = current;
+        // every cycle starts the generator from the same state
+        rng.setSeed(quint32(in.seed));
+        if (!(in.recalcOnlyAfterThree && threeOrMore == 0) && !driver.calculate())
+            return BackTestOutcome::Stopped;
+        picker = std::floor(driver.showDraw(picker + step));
+        ++tally.cycles;
+        const auto wc = driver.winClasses();
+        const int column = countsAsSaturday(picker) ? 0 : 2;
+        for (int k = 0; k <= 6; ++k) {
+            tally.counts[std::size_t(k)][std::size_t(column)] += wc[std::size_t(k)][0];
+            tally.counts[std::size_t(k)][std::size_t(column + 1)] += wc[std::size_t(k)][1];
+        }
+        threeOrMore = 0;
+        for (int k = 3; k <= 6; ++k)
+            threeOrMore += wc[std::size_t(k)][0] + wc[std::size_t(k)][1];
+        current = picker;
+    }
+    return BackTestOutcome::Done;
+}
+
+QByteArray parameterReport(const BackTestTally& tally, const MessageTexts& m)
+{
+    const QString tab(QLatin1Char('\t'));
+    auto line = [&](int k, const QString& label, int column) {
+        const auto& c = tally.counts[std::size_t(k)];
+        return QString::number(k) + label + tab + QStringLiteral("=>") + tab + QString::number(c[std::size_t(column)])
+               + tab + QStringLiteral("=>") + tab + QString::number(c[std::size_t(column + 2)]);
+    };
+    QStringList lines{m[33]};
+    for (int k = 0; k <= 6; ++k) {
+        lines << line(k, QStringLiteral("x"), 0);
+        if (k < 6)
+            lines << line(k, QStringLiteral("x + Bonus"), 1);
+    }
+    lines << QString() << QString::number(tally.cycles) + QLatin1Char(' ') + m[1];
+    return lines.join(QStringLiteral("\r\n")).toUtf8();
+}
+
+DirectBackTestDriver::DirectBackTestDriver(MainState& state, const QList<DrawRecord>& records, RandomGenerator& rng,
+                                           const Setup& setup)
+    : state_(state), records_(records), rng_(rng), setup_(setup)
+{
+    filter_.saturday = setup.params.saturdayDraws;
+    filter_.wednesday = setup.params.wednesdayDraws;
+    for (int r = 0; r < 12; ++r)
+        if (setup.locked[std::size_t(r)])
+            rows_[std::size_t(r)] = *setup.locked[std::size_t(r)];
+}
+
+double DirectBackTestDriver::showDraw(double date)
+{
+    picker_ = std::floor(date);
+    state_.analysisStart = picker_;
+    const int idx = findDrawOnOrAfter(records_, picker_);
+    if (idx >= 0) {
+        takeDraw(state_.currentDraw, records_[idx], idx);
+        picker_ = records_[idx].date;
+    } else {
+        state_.currentDraw.index = 0;
+        picker_ = state_.currentDraw.date;
+    }
+    shown_ = idx;
+    evaluate();
+    return picker_;
+}
+
+void DirectBackTestDriver::evaluate()
+{
+    state_.tipsValid = true;
+    komplettcheck(state_, rows_);
+}
+
+bool DirectBackTestDriver::calculate()
+{
+    // the last three draws as the window reads them: the shown one and two steps back
+    CalculationInput in;
+    const double end = picker_;
+    showDraw(end);
+    in.lastDraws[0] = state_.currentDraw.values;
+    for (int back = 1; back <= 2; ++back) {
+        state_.analysisStart = std::floor(setup_.analysisStart);
+        const int idx = stepDraw(records_, state_.currentDraw.index, -1, filter_);
+        if (idx >= 0)
+            takeDraw(state_.currentDraw, records_[idx], idx);
+        in.lastDraws[std::size_t(back)] = state_.currentDraw.values;
+    }
+    showDraw(end);
+
+    in.params = setup_.params;
+    in.locked = setup_.locked;
+    in.maxRuns = setup_.maxRuns;
+    in.scan.pickerStart = setup_.analysisStart;
+    in.scan.pickerEnd = picker_;
+    in.scan.filter = filter_;
+    ChartInput charts;
+    charts.pickerStart = setup_.analysisStart;
+    charts.pickerEnd = picker_;
+    charts.filter = filter_;
+    StatisticsListHost host(state_, records_, charts);
+    Calculator calculator(state_, records_, rng_);
+    const CalculationResult result = calculator.run(in, host);
+    if (result.outcome == CalculationResult::Outcome::Abandoned)
+        return false;
+    if (result.outcome != CalculationResult::Outcome::Done)
+        throw std::runtime_error("calculation failed");
+    for (int r = 0; r < 12; ++r)
+        for (int p = 0; p < 6; ++p)
+            rows_[std::size_t(r)][std::size_t(p)] =
+                normalizeTipField(QString::number(result.rows[std::size_t(r)][std::size_t(p)]));
+    showDraw(picker_);
+    return true;
+}
+
+} // namespace zp

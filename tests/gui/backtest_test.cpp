@@ -1,0 +1,267 @@
+#include "program.h"
+#include "drawserver.h"
+#include "fixtures/drawfixtures.h"
+#include "platform/random.h"
+#include "stats/backtest.h"
+#include "stats/drawcomparison.h"
+#include "stats/ui/perdrawchartcontroller.h"
+#include "stats/ui/prizeform.h"
+
+#include <QAbstractButton>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTextEdit>
+#include <QToolButton>
+#include <gtest/gtest.h>
+
+namespace {
+
+using fixtures::day;
+using fixtures::draw;
+
+// Records what the desktop was asked to open instead of opening it.
+class OpenedDocuments : public QObject {
+    Q_OBJECT
+public:
+    OpenedDocuments() { QDesktopServices::setUrlHandler(QStringLiteral("file"), this, "open"); }
+    ~OpenedDocuments() override { QDesktopServices::unsetUrlHandler(QStringLiteral("file")); }
+    QStringList paths;
+public slots:
+    void open(const QUrl& url) { paths << url.toLocalFile(); }
+};
+
+class BackTests : public ::testing::Test {
+protected:
+    void start(const QList<zp::DrawRecord>& records, double analysisStart)
+    {
+        p.home.writeFile("ZahlenUK.dat", fixtures::bytesOf(records));
+        p.editSettings([analysisStart](zp::RegistryKey& k) { k.writeDate("DateTimePicker2", analysisStart); });
+        f = &p.start();
+        oldCurrent = QDir::currentPath();
+        // "Test.txt" goes to the current folder
+        QDir::setCurrent(p.home.programFolder());
+    }
+    void TearDown() override
+    {
+        if (!oldCurrent.isEmpty())
+            QDir::setCurrent(oldCurrent);
+    }
+    const zp::MainControls& c() const { return f->controls(); }
+
+    Program p;
+    OpenedDocuments opened;
+    zp::TForm1* f = nullptr;
+    QString oldCurrent;
+};
+
+TEST_F(BackTests, ParameterBackTestFromTheWindowMatchesTheDirectRun)
+{
+    const QList<zp::DrawRecord> records = fixtures::syntheticHistory(120, day(2024, 6, 29));
+    start(records, day(2023, 1, 1));
+    c().spinner(&zp::CalcParams::maxRunsThousands)->setPosition(20);
+    c().box(&zp::CalcParams::showWeightingForm)->setChecked(true);
+    c().drawDatePicker->setDayCount(day(2024, 6, 1));
+    p.dialogs.inputAnswers << std::make_pair(true, QStringLiteral("815"));
+    c().parameterBackTest->click();
+
+    ASSERT_TRUE(p.dialogs.messages.isEmpty()) << p.dialogs.messages.join('|').toStdString();
+    const QByteArray report = p.home.readFile("Test.txt");
+    ASSERT_FALSE(report.isEmpty());
+    EXPECT_EQ(opened.paths, QStringList{p.home.path("Test.txt")});
+    EXPECT_EQ(p.dialogs.prompts, QStringList{"Geben Sie Ihre Glückszahl für den Zufallsgenerator ein!"});
+    // the number-list dialog stayed away and the box is back
+    EXPECT_TRUE(c().box(&zp::CalcParams::showWeightingForm)->isChecked());
+    // the display ends on the last draw
+    EXPECT_EQ(c().drawDatePicker->dayCount(), records.last().date);
+
+    zp::MainState s;
+    zp::RandomGenerator rng;
+    zp::DirectBackTestDriver::Setup setup;
+    setup.params = c().snapshot();
+    setup.params.showWeightingForm = false;
+    setup.maxRuns = 20000;
+    setup.analysisStart = day(2023, 1, 1);
+    zp::DirectBackTestDriver driver(s, records, rng, setup);
+    zp::ParameterBackTestInput in;
+    in.pickedDate = day(2024, 6, 1);
+    in.today = zp::dates::today();
+    in.seed = 815;
+    in.stepThreeDays = setup.params.saturdayDraws && setup.params.wednesdayDraws;
+    in.recalcOnlyAfterThree = setup.params.recalcOnlyAfterThree;
+    zp::BackTestTally tally;
+    zp::runParameterBackTest(driver, rng, in, tally);
+    EXPECT_EQ(report, zp::parameterReport(tally, s.messages));
+    EXPECT_GT(tally.cycles, 5);
+    // the rows the window ends with are the direct run's rows
+    EXPECT_EQ(f->tipRows().texts()[0], driver.rows()[0]);
+}
+
+TEST_F(BackTests, ASeedThatIsNoNumberEndsWithTheOneMessage)
+{
+    start(fixtures::syntheticHistory(20, day(2024, 6, 29)), day(2023, 1, 1));
+    c().box(&zp::CalcParams::showWeightingForm)->setChecked(true);
+    c().drawDatePicker->setDayCount(day(2024, 6, 1));
+    p.dialogs.inputAnswers << std::make_pair(true, QStringLiteral("zwölf"));
+    c().parameterBackTest->click();
+    EXPECT_EQ(p.dialogs.messages, QStringList{"Fehler bei Eingabe der Zufallszahl"});
+    EXPECT_FALSE(QFile::exists(p.home.path("Test.txt")));
+    EXPECT_TRUE(opened.paths.isEmpty());
+    EXPECT_TRUE(c().box(&zp::CalcParams::showWeightingForm)->isChecked());
+}
+
+QList<zp::DrawRecord> smallHistory()
+{
+    return {draw(day(2024, 1, 3), {1, 2, 3, 4, 5, 6}), draw(day(2024, 1, 6), {1, 2, 3, 10, 11, 12}),
+            draw(day(2024, 1, 10), {1, 2, 20, 21, 22, 23}), draw(day(2024, 1, 13), {1, 2, 3, 4, 5, 6}),
+            draw(day(2024, 1, 17), {30, 31, 32, 33, 34, 35})};
+}
+
+TEST_F(BackTests, DrawComparisonWritesTheRtfReport)
+{
+    start(smallHistory(), day(2023, 1, 1));
+    c().drawDatePicker->setDayCount(day(2024, 1, 10));
+    f->tipRows().field(1, 0)->setText("9");   // an unlocked row is cleared
+    c().drawComparison->click();
+
+    EXPECT_EQ(p.dialogs.questions, QStringList{"Ein Treffer gefunden am :03.01.2024  Weiter?"});
+    zp::DrawComparisonTally t;
+    t.counts[0] = {4, 0, 3, 1, 0, 0, 1};
+    t.counts[1] = {1, 0, 1, 0, 0, 0, 0};
+    t.counts[2] = {1, 0, 0, 0, 0, 0, 0};
+    const QStringList lines = zp::drawComparisonLines(t, f->state().messages);
+    EXPECT_EQ(c().richEdit1->toPlainText().split('\n'), lines);
+    EXPECT_EQ(p.home.readFile("Test.rtf"), zp::rtfDocument(lines));
+    EXPECT_EQ(opened.paths, QStringList{p.home.path("Test.rtf")});
+    EXPECT_EQ(f->controls().pages->currentWidget(), c().tipPage);
+    // row 1 holds the last examined draw, the display shows it
+    EXPECT_EQ(f->tipRows().texts()[0], (std::array<QString, 6>{"30", "31", "32", "33", "34", "35"}));
+    EXPECT_TRUE(f->tipRows().field(1, 0)->text().isEmpty());
+    EXPECT_EQ(c().drawDatePicker->dayCount(), day(2024, 1, 17));
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
+TEST_F(BackTests, DrawComparisonThresholdNoNumberOrNoWritesNothing)
+{
+    start(smallHistory(), day(2023, 1, 1));
+    c().drawDatePicker->setDayCount(day(2024, 1, 10));
+    p.dialogs.inputAnswers << std::make_pair(true, QStringLiteral("sechs"));
+    c().drawComparison->click();
+    EXPECT_EQ(p.dialogs.errors.size(), 1);
+    EXPECT_TRUE(p.dialogs.questions.isEmpty());
+
+    p.dialogs.inputAnswers << std::make_pair(true, QStringLiteral("2"));
+    p.dialogs.yesNoAnswers << false;
+    c().drawComparison->click();
+    EXPECT_EQ(p.dialogs.questions.size(), 1);
+    EXPECT_FALSE(QFile::exists(p.home.path("Test.rtf")));
+    EXPECT_TRUE(opened.paths.isEmpty());
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
+TEST_F(BackTests, PerDrawAndDigitChartButtons)
+{
+    QList<zp::DrawRecord> records = smallHistory();
+    records[0].super6 = {1, 2, 3, 4, 5, 6};
+    records[1].spiel77 = {7, 7, 7, 7, 7, 7, 7};
+    start(records, day(2023, 1, 1));
+    c().drawDatePicker->setDayCount(day(2024, 1, 31));
+    const struct {
+        QAbstractButton* button;
+        const char* title;
+    } cases[] = {
+        {c().primesPerDraw, "Anzahl der Primzahlen pro Tipp bei 5 Ziehungen. "},
+        {c().primesChart, "Anzahl der Primzahlen pro Tipp bei 5 Ziehungen. "},
+        {c().oddPerDraw, "Anzahl der ungeraden Zahlen pro Tipp bei 5 Ziehungen.  "},
+        {c().oddChart, "Anzahl der ungeraden Zahlen pro Tipp bei 5 Ziehungen.  "},
+        {c().evenPerDraw, "Anzahl der geraden Zahlen pro Tipp bei 5 Ziehungen.  "},
+        {c().evenChart, "Anzahl der geraden Zahlen pro Tipp bei 5 Ziehungen.  "},
+    };
+    for (const auto& k : cases) {
+        f->state().series = {};
+        c().pages->setCurrentWidget(c().tipPage);
+        k.button->click();
+        EXPECT_TRUE(f->state().series.title.startsWith(QString::fromUtf8(k.title))) << k.button->objectName().toStdString();
+        EXPECT_EQ(c().pages->currentWidget(), c().diagramPage);
+    }
+    zpt::ctl<QAbstractButton>(f, "BitBtn35")->click();   // all six Super 6 digits
+    EXPECT_EQ(f->perDrawCharts().shown(zp::DigitBlock::Super6).draws, 1);
+    zpt::ctl<QAbstractButton>(f, "BitBtn14")->click();   // first Spiel 77 digit
+    EXPECT_EQ(f->perDrawCharts().shown(zp::DigitBlock::Spiel77).draws, 1);
+    EXPECT_EQ(f->perDrawCharts().shown(zp::DigitBlock::Spiel77).counts[7], 1);
+}
+
+class PrizeForm : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        f = &p.start();
+        form = zp::forms().form9;
+        form->programFolder = p.home.programFolder();
+        form->drawDate = day(2024, 1, 3);
+        p.dialogs.messages.clear();   // the start tells that no draws were read yet
+    }
+    Program p;
+    zp::TForm1* f = nullptr;
+    zp::TForm9* form = nullptr;
+};
+
+TEST_F(PrizeForm, RecomputesAndFillsAverageQuotas)
+{
+    form->countEdit(0)->setText("2");
+    form->quotaEdit(0)->setText("10,5");
+    EXPECT_EQ(form->prizeLabel(0)->text(), "21,00");
+    EXPECT_TRUE(form->quotaEdit(0)->isEnabled());
+    EXPECT_FALSE(form->quotaEdit(1)->isEnabled());
+    form->averageButton()->click();
+    EXPECT_EQ(form->quotaEdit(7)->text(), "1000000");
+    EXPECT_EQ(form->prizeLabel(0)->text(), "20,00");
+    EXPECT_EQ(form->totalLabel()->text(), "20,00");
+    EXPECT_EQ(p.dialogs.messages.size(), 1);
+}
+
+TEST_F(PrizeForm, DownloadsTheQuotasOfTheDrawDate)
+{
+    DrawServer server;
+    QFile page(QStringLiteral(ZP_FIXTURES "/quoten.html"));
+    ASSERT_TRUE(page.open(QIODevice::ReadOnly));
+    std::string body = page.readAll().toStdString();
+    std::mutex m;
+    server.server().Get("/content/d/quoten_und_gewinnzahlen/main_frame.html",
+                        [&](const httplib::Request&, httplib::Response& res) {
+                            std::lock_guard<std::mutex> lock(m);
+                            res.set_content(body, "text/html");
+                        });
+    form->quotaPageUrl = server.base();
+    form->downloadButton()->click();
+    EXPECT_EQ(form->quotaEdit(0)->text(), "10,40");
+    EXPECT_EQ(form->quotaEdit(7)->text(), "0");
+    EXPECT_EQ(form->statusPanel(1)->text(), "Quote für den 03.01.24 geladen");
+    EXPECT_TRUE(form->downloadButton()->isEnabled());
+    EXPECT_FALSE(QFile::exists(p.home.path("Quoten.txt")));
+
+    // another layout: a message, the quotas stay
+    {
+        std::lock_guard<std::mutex> lock(m);
+        body = "<html><p>03.01.24</p><div>Klasse 1: 1.000.000 EUR</div></html>";
+    }
+    form->downloadButton()->click();
+    EXPECT_EQ(form->quotaEdit(0)->text(), "10,40");
+    EXPECT_EQ(form->statusPanel(1)->text(), "konnte Quote nicht laden");
+    ASSERT_EQ(p.dialogs.messages.size(), 1);
+    EXPECT_TRUE(p.dialogs.messages[0].contains("unbekannten Aufbau"));
+}
+
+TEST_F(PrizeForm, NoAddressSetTellsSo)
+{
+    form->quotaPageUrl.clear();
+    form->downloadButton()->click();
+    ASSERT_EQ(p.dialogs.messages.size(), 1);
+    EXPECT_TRUE(p.dialogs.messages[0].contains("QuotaPageURL"));
+}
+
+} // namespace
+
+#include "backtest_test.moc"
