@@ -22,6 +22,8 @@ class CalcSettingsController;
 class SettingsBinding;
 class TForm3;
 class TForm6;
+class FrameController;
+class DrawsFileTools;
 
 class TForm1 : public QMainWindow, public CalculationView {
     Q_OBJECT
@@ -80,6 +82,34 @@ public slots:
     void Berechnen1Click();
     // row buttons: the weighting form as editor of row 0..11
     void TippEditClick(int row);
+
+    // window frame (scaling, hint echo, links, manual) and the hidden draws-file tools
+    void FormResize();
+    void Label30MouseMove(QObject* sender);
+    void SpeedButton4MouseMove(QObject* sender);
+    void BitBtn7MouseMove(QObject* sender);
+    void Button6MouseMove(QObject* sender);
+    void CheckBox16MouseMove(QObject* sender);
+    void Edit85MouseMove(QObject* sender);
+    void Label43Click();
+    void Label52Click(QObject* sender);
+    void Dokumentationanzeigen1Click();
+    void BitBtn2Click();
+    void Button7Click();
+    void BitBtn3Click();
+    void SpeedButton14Click();
+public:
+    FrameController& frame() { return *frame_; }
+    DrawsFileTools& drawsFileTools() { return *drawsFileTools_; }
+    // the height the pages were designed for (client height with menu and status bar)
+    int designedHeight() const;
+protected:
+    void resizeEvent(QResizeEvent* e) override;
+private:
+    void connectFrame();
+    std::unique_ptr<FrameController> frame_;
+    std::unique_ptr<DrawsFileTools> drawsFileTools_;
+public slots:
 
 protected:
     void showEvent(QShowEvent* e) override;

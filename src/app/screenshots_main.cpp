@@ -41,19 +41,32 @@ int main(int argc, char** argv)
     main->show();
     QApplication::processEvents();
     QTabWidget* pages = main->controls().pages;
-    for (int i = 0; i < pages->count(); ++i) {
-        pages->setCurrentIndex(i);
-        QApplication::processEvents();
-        grab(main, QStringLiteral("%1/main-%2-%3.png").arg(out).arg(i).arg(pages->tabText(i).replace(' ', '_')));
-        if (pages->widget(i)->objectName() == QLatin1String("TabSheet6")) {
-            QTabWidget* sub = main->controls().calcPages;
-            for (int j = 0; j < sub->count(); ++j) {
-                sub->setCurrentIndex(j);
-                QApplication::processEvents();
-                grab(main, QStringLiteral("%1/main-%2-%3-%4.png").arg(out).arg(i).arg(j).arg(sub->tabText(j).replace(' ', '_')));
+    // every page at the designed size, then scaled with a taller window
+    auto grabPages = [&](const QString& suffix) {
+        for (int i = 0; i < pages->count(); ++i) {
+            pages->setCurrentIndex(i);
+            QApplication::processEvents();
+            grab(main, QStringLiteral("%1/main-%2-%3%4.png").arg(out).arg(i).arg(pages->tabText(i).replace(' ', '_'), suffix));
+            if (pages->widget(i)->objectName() == QLatin1String("TabSheet6")) {
+                QTabWidget* sub = main->controls().calcPages;
+                for (int j = 0; j < sub->count(); ++j) {
+                    sub->setCurrentIndex(j);
+                    QApplication::processEvents();
+                    grab(main, QStringLiteral("%1/main-%2-%3-%4%5.png").arg(out).arg(i).arg(j).arg(sub->tabText(j).replace(' ', '_'), suffix));
+                }
+                sub->setCurrentIndex(0);
             }
         }
-    }
+        pages->setCurrentIndex(0);
+    };
+    grabPages(QString());
+    const QSize designed = main->size();
+    // the offscreen screen is 800 pixels wide: a taller window whose width still fits
+    main->resize(designed.width(), designed.height() * 13 / 10);
+    QApplication::processEvents();
+    grabPages(QStringLiteral("-gross"));
+    main->resize(designed);
+    QApplication::processEvents();
     for (QDialog* d : main->findChildren<QDialog*>(QString(), Qt::FindDirectChildrenOnly)) {
         d->adjustSize();
         grab(d, QStringLiteral("%1/form-%2.png").arg(out, d->objectName()));

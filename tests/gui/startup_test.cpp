@@ -49,7 +49,10 @@ TEST(Startup, FirstStartUsesDefaultsCreatesDrawsFileAndStoresEveryValue)
                             "TippTop", "TippLeft", "RadioGroup1", "RadioGroup2", "Sprache", "Losnummer",
                             "RadioF8", "DruckSchrift", "DruckFontColor", "DruckFontSize", "DruckFontName",
                             "DruckPapier", "TippAbgabe", "ZWEIPREIS", "EINPREIS", "Browser", "URLEdit",
-                            "ProxyHostEdit", "ProxyPortEdit", "DateTimePicker2", "DrawServerURL"};
+                            "ProxyHostEdit", "ProxyPortEdit", "DateTimePicker2", "DrawServerURL",
+                            "ProductPageURL", "OperatorURL", "MakerURL", "OtherProduct1URL", "OtherProduct2URL",
+                            "OtherProduct3URL", "OtherProduct4URL", "PortalName", "PortalPartnerURL",
+                            "DrawUploadURL", "StatisticsSiteURL"};
     for (int n = 1; n <= 35; ++n)
         if (n != 21)
             expected << QStringLiteral("Chekcbox%1").arg(n);
