@@ -2,6 +2,8 @@
 
 #include "app/forms.h"
 #include "app/settings.h"
+#include "core/ui/framecontroller.h"
+#include "draws/ui/drawsfiletools.h"
 #include "calc/ui/calcsettingscontroller.h"
 #include "calc/ui/calculationcontroller.h"
 #include "calc/ui/roweditor.h"
@@ -193,12 +195,17 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent)
         state_, history_, c_, *tipRows_, *charts_, *navigator_,
         [] { return PrintForms{forms().form5, forms().form8, forms().form4, forms().druckerwahl}; },
         SettingsBinding::keyPath());
+    frame_ = std::make_unique<FrameController>(state_, c_);
+    drawsFileTools_ = std::make_unique<DrawsFileTools>(state_, history_, c_);
     connectHandlers();
 
     // The pages scroll rather than hold the window wider than its designed size.
     setMinimumSize(kDesignedClientWidth, kDesignedClientHeight + menuBar()->sizeHint().height());
     resize(kDesignedClientWidth, kDesignedClientHeight + menuBar()->sizeHint().height());
+    frame_->recordDesign(designedHeight());
 }
+
+int TForm1::designedHeight() const { return kDesignedClientHeight + menuBar()->sizeHint().height(); }
 
 void TForm1::connectHandlers()
 {
@@ -226,6 +233,8 @@ void TForm1::connectHandlers()
     connectOnlineHandlers();
 
     connectBackTestHandlers();
+
+    connectFrame();
 
     connect(navigator_.get(), &DrawNavigator::drawShown, this, &TForm1::Komplettcheck);
     connect(drawUpdate_.get(), &DrawUpdate::finished, this, &TForm1::SpeedButton5Click);
@@ -358,7 +367,7 @@ QWidget* TForm1::buildLottotippPage()
         v->addWidget(l);
         return panel;
     };
-    QFrame* left = banner("Panel8", "Label43", QStringLiteral("ZIFFERNPILOT"), {});
+    QFrame* left = banner("Panel8", "Label43", QStringLiteral("QUENZEL"), {});
     c_.bannerLeft = left->findChild<ClickLabel*>();
     outer->addWidget(left);
 
@@ -447,7 +456,7 @@ QWidget* TForm1::buildLottotippPage()
     side->addWidget(makeCheckBox(&CalcParams::wednesdayDraws, QStringLiteral("Mittwoch Ziehungen"), page));
     side->addStretch();
 
-    QFrame* right = banner("Panel9", "Label44", QStringLiteral("VERSION 1.0"),
+    QFrame* right = banner("Panel9", "Label44", QStringLiteral("ZIFFERNPILOT 1.0"),
                            QStringLiteral("Neuste Update finden Sie immer auf der Internetseite"));
     c_.bannerRight = right->findChild<ClickLabel*>();
     outer->addWidget(right);

@@ -29,6 +29,8 @@ class ClickScriptHandIn;
 class HandInHost;
 class PrintController;
 class TForm5;
+class FrameController;
+class DrawsFileTools;
 
 class TForm1 : public QMainWindow, public CalculationView {
     Q_OBJECT
@@ -128,6 +130,34 @@ public slots:
     void Verteilung(int position);
     void Verteilung77(int position);
     void auswertungClick();
+
+    // window frame (scaling, hint echo, links, manual) and the hidden draws-file tools
+    void FormResize();
+    void Label30MouseMove(QObject* sender);
+    void SpeedButton4MouseMove(QObject* sender);
+    void BitBtn7MouseMove(QObject* sender);
+    void Button6MouseMove(QObject* sender);
+    void CheckBox16MouseMove(QObject* sender);
+    void Edit85MouseMove(QObject* sender);
+    void Label43Click();
+    void Label52Click(QObject* sender);
+    void Dokumentationanzeigen1Click();
+    void BitBtn2Click();
+    void Button7Click();
+    void BitBtn3Click();
+    void SpeedButton14Click();
+public:
+    FrameController& frame() { return *frame_; }
+    DrawsFileTools& drawsFileTools() { return *drawsFileTools_; }
+    // the height the pages were designed for (client height with menu and status bar)
+    int designedHeight() const;
+protected:
+    void resizeEvent(QResizeEvent* e) override;
+private:
+    void connectFrame();
+    std::unique_ptr<FrameController> frame_;
+    std::unique_ptr<DrawsFileTools> drawsFileTools_;
+public slots:
 
 protected:
     void showEvent(QShowEvent* e) override;

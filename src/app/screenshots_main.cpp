@@ -72,19 +72,32 @@ int main(int argc, char** argv)
     }
     const QString prefix = code.isEmpty() ? QString() : code + u'-';
     QTabWidget* pages = main->controls().pages;
-    for (int i = 0; i < pages->count(); ++i) {
-        pages->setCurrentIndex(i);
-        QApplication::processEvents();
-        grab(main, QStringLiteral("%1/%2main-%3-%4.png").arg(out, prefix).arg(i).arg(pages->tabText(i).replace(' ', '_').replace('/', '_')));
-        if (pages->widget(i)->objectName() == QLatin1String("TabSheet6")) {
-            QTabWidget* sub = main->controls().calcPages;
-            for (int j = 0; j < sub->count(); ++j) {
-                sub->setCurrentIndex(j);
-                QApplication::processEvents();
-                grab(main, QStringLiteral("%1/%2main-%3-%4-%5.png").arg(out, prefix).arg(i).arg(j).arg(sub->tabText(j).replace(' ', '_').replace('/', '_')));
+    // every page at the designed size, then scaled with a taller window
+    auto grabPages = [&](const QString& suffix) {
+        for (int i = 0; i < pages->count(); ++i) {
+            pages->setCurrentIndex(i);
+            QApplication::processEvents();
+            grab(main, QStringLiteral("%1/%2main-%3-%4%5.png").arg(out, prefix).arg(i).arg(pages->tabText(i).replace(' ', '_').replace('/', '_'), suffix));
+            if (pages->widget(i)->objectName() == QLatin1String("TabSheet6")) {
+                QTabWidget* sub = main->controls().calcPages;
+                for (int j = 0; j < sub->count(); ++j) {
+                    sub->setCurrentIndex(j);
+                    QApplication::processEvents();
+                    grab(main, QStringLiteral("%1/%2main-%3-%4-%5%6.png").arg(out, prefix).arg(i).arg(j).arg(sub->tabText(j).replace(' ', '_').replace('/', '_'), suffix));
+                }
+                sub->setCurrentIndex(0);
             }
         }
-    }
+        pages->setCurrentIndex(0);
+    };
+    grabPages(QString());
+    const QSize designed = main->size();
+    // the offscreen screen is 800 pixels wide: a taller window whose width still fits
+    main->resize(designed.width(), designed.height() * 13 / 10);
+    QApplication::processEvents();
+    grabPages(QStringLiteral("-gross"));
+    main->resize(designed);
+    QApplication::processEvents();
     // the chooser as the hand-in shows it: the shipped example listed, parameters filled
     QDir().mkpath(home.path() + "/Script");
     QFile::copy(QStringLiteral(ZP_BIN_DIR "/Script/Beispiel.qks"), home.path() + "/Script/Beispiel.qks");

@@ -4,6 +4,7 @@
 
 #include "app/forms.h"
 #include "app/mainform.h"
+#include "core/ui/framecontroller.h"
 #include "calc/ui/tiprows.h"
 #include "draws/drawsfile.h"
 #include "platform/dates.h"
@@ -146,6 +147,18 @@ void SettingsBinding::buildTable()
         [&s](const QVariant& v) { s.clickScriptDownloadUrl = v.toString(); });
     add(QStringLiteral("QuotaPageURL"), Kind::Text, [&s] { return QVariant(s.quotaPageUrl); },
         [&s](const QVariant& v) { s.quotaPageUrl = v.toString(); });
+    // outside addresses of the frame's links and the draws-file tools
+    auto address = [this](const char* name, QString* f) {
+        add(QString::fromLatin1(name), Kind::Text, [f] { return QVariant(*f); }, [f](const QVariant& v) { *f = v.toString(); });
+    };
+    FrameAddresses& a = s.addresses;
+    address("ProductPageURL", &a.productPageUrl);
+    for (std::size_t i = 0; i < a.linkUrls.size(); ++i)
+        address(LinkUrlSettings[i], &a.linkUrls[i]);
+    address("PortalName", &a.portalName);
+    address("PortalPartnerURL", &a.portalPartnerUrl);
+    address("DrawUploadURL", &a.drawUploadUrl);
+    address("StatisticsSiteURL", &a.statisticsSiteUrl);
     DatePicker* start = c.analysisStartPicker;
     add(QStringLiteral("DateTimePicker2"), Kind::Date, [start] { return QVariant(start->dayCount()); }, {});
     // the outer size; written only in the normal window state
@@ -333,6 +346,13 @@ void SettingsBinding::load()
         group([&] { read(key, QStringLiteral("ScriptServerURL")); });
         group([&] { read(key, QStringLiteral("ClickScriptDownloadURL")); });
         group([&] { read(key, QStringLiteral("QuotaPageURL")); });
+        group([&] {
+            for (const char* name : {"ProductPageURL", "PortalName", "PortalPartnerURL", "DrawUploadURL", "StatisticsSiteURL"})
+                read(key, QString::fromLatin1(name));
+            for (const char* name : LinkUrlSettings)
+                read(key, QString::fromLatin1(name));
+        });
+        form_.frame().applyAddresses();
 
         if (key.valueExists(QStringLiteral("DateTimePicker2"))) {
             // a date the picker cannot take fails like a value of the wrong type
@@ -392,7 +412,7 @@ void TForm1::FormShow()
 {
     // Number and date texts use fixed formats (dd.mm.yyyy, decimal comma) through the
     // platform helpers, so nothing depends on the machine's locale here.
-    state_.lastHeight = frameGeometry().height();
+    state_.lastHeight = designedHeight();
     state_.analysisEnd = dates::today();
     state_.programFolder = programFolder();
     history_.setFile(state_.programFolder, state_.drawsFileName);

@@ -3,6 +3,7 @@
 // so the side effects between the program's parts stay visible and testable; MainState
 // joins the parts so the window can hand the whole to code that needs several.
 #include "core/currentdraw.h"
+#include "core/links.h"
 #include "core/messagetexts.h"
 #include "core/statisticseries.h"
 
@@ -69,6 +70,7 @@ struct ProgramFiles {
 
 struct MainState : EvaluationResults, AnalysisWindow, RunFlags, MirroredSettings, ProgramFiles {
     MessageTexts messages;
+    FrameAddresses addresses;
     // what Chart1 shows: the bars of Series2, the value-axis range and the summary line
     StatisticSeries series;
     // date of the draw the window shows; scans move currentDraw, never this

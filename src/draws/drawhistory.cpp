@@ -59,6 +59,12 @@ void DrawHistory::createEmpty()
     written();
 }
 
+void DrawHistory::replaceAll(const QList<DrawRecord>& records)
+{
+    file_.replaceAll(records);
+    written();
+}
+
 void DrawHistory::append(const DrawRecord& r)
 {
     file_.append(r);

@@ -29,6 +29,8 @@ public:
     void append(const DrawRecord& r);
     void putInOrder(const DrawRecord& r);
     void removeOfDate(double date);
+    // The rebuilds: the new history takes the old one's place in one step.
+    void replaceAll(const QList<DrawRecord>& records);
 
 signals:
     void changed();

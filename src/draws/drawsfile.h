@@ -44,6 +44,8 @@ public:
     void putInOrder(const DrawRecord& r) const;
     // RemoveDrawsOfDate: rewrites the file without the records of that exact date.
     void removeOfDate(double date) const;
+    // Replaces the whole file with these records in one step; a failure keeps the old file.
+    void replaceAll(const QList<DrawRecord>& records) const { rewrite(records); }
 
     // MigrateLegacyDraws: converts "Zahlen.dat" (16-byte records) into "ZahlenUK.dat".
     // Returns false when nothing could be converted, with a German reason in *error; the

@@ -50,7 +50,10 @@ TEST(Startup, FirstStartUsesDefaultsCreatesDrawsFileAndStoresEveryValue)
                             "RadioF8", "DruckSchrift", "DruckFontColor", "DruckFontSize", "DruckFontName",
                             "DruckPapier", "TippAbgabe", "ZWEIPREIS", "EINPREIS", "Browser", "URLEdit",
                             "ProxyHostEdit", "ProxyPortEdit", "DateTimePicker2", "DrawServerURL", "EvaluationPageURL", "ScriptServerURL",
-                            "ClickScriptDownloadURL", "QuotaPageURL"};
+                            "ClickScriptDownloadURL", "QuotaPageURL",
+                            "ProductPageURL", "OperatorURL", "MakerURL", "OtherProduct1URL", "OtherProduct2URL",
+                            "OtherProduct3URL", "OtherProduct4URL", "PortalName", "PortalPartnerURL",
+                            "DrawUploadURL", "StatisticsSiteURL"};
     for (int n = 1; n <= 35; ++n)
         if (n != 21)
             expected << QStringLiteral("Chekcbox%1").arg(n);

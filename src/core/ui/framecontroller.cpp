@@ -1,0 +1,162 @@
+#include "core/ui/framecontroller.h"
+
+#include "core/ui/framescaler.h"
+#include "platform/ui/controls.h"
+#include "platform/ui/shell.h"
+
+#include <QAbstractSpinBox>
+#include <cmath>
+#include <QCheckBox>
+#include <QEvent>
+#include <QMouseEvent>
+#include <QLayout>
+#include <QLineEdit>
+#include <QScreen>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QToolButton>
+
+namespace zp {
+
+QString verticalText(const QString& text)
+{
+    QStringList letters;
+    for (QChar ch : text.trimmed())
+        letters << QString(ch);
+    return letters.join(QChar('\n'));
+}
+
+FrameController::FrameController(MainState& state, const MainControls& controls) : state_(state), c_(controls)
+{
+    // Hints stay in the second panel; the status bar's passing message would cover both.
+    c_.pages->window()->installEventFilter(this);
+}
+
+FrameController::~FrameController() = default;
+
+void FrameController::recordDesign(int designedHeight)
+{
+    designedHeight_ = designedHeight;
+    designedWidth_ = autoWidth_ = c_.pages->window()->width();
+    scaler_ = std::make_unique<FrameScaler>(c_.pages);
+}
+
+void FrameController::heightChanged(int height)
+{
+    if (height == state_.lastHeight || !scaler_ || designedHeight_ <= 0)
+        return;
+    // from the designed geometry, so a way back lands exactly where it started
+    const double factor = double(height) / designedHeight_;
+    scaler_->scale(factor);
+    state_.lastHeight = height;
+
+    // The scaled pages need the width in proportion, or they are cut off at the right. The
+    // width follows the height as long as the user left it where the scaling put it.
+    QWidget* window = c_.pages->window();
+    int wanted = std::max(designedWidth_, int(std::lround(designedWidth_ * factor)));
+    if (window->layout())
+        wanted = std::max(wanted, window->layout()->totalMinimumSize().width());
+    if (const QScreen* screen = window->screen())
+        wanted = std::min(wanted, std::max(designedWidth_, screen->availableGeometry().width()));
+    if (window->width() < wanted || window->width() == autoWidth_) {
+        autoWidth_ = wanted;
+        if (!(window->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)))
+            window->resize(wanted, window->height());
+    }
+}
+
+void FrameController::bindHints(const std::vector<QWidget*>& labels)
+{
+    auto bind = [this](QObject* o, HintKind kind) {
+        if (bound_.contains(o))
+            return;
+        bound_.insert(o, kind);
+        o->installEventFilter(this);
+    };
+    for (QWidget* l : labels)
+        bind(l, HintKind::Label);
+    for (QToolButton* b : c_.pages->findChildren<QToolButton*>())
+        if (!qobject_cast<QTabWidget*>(b->parentWidget()) && b->parentWidget()->inherits("QTabBar") == false)
+            bind(b, HintKind::SpeedButton);
+    for (QPushButton* b : c_.pages->findChildren<QPushButton*>())
+        bind(b, b->objectName().startsWith(QLatin1String("BitBtn")) || b == c_.handIn ? HintKind::BitmapButton
+                                                                                       : HintKind::PushButton);
+    for (QCheckBox* b : c_.pages->findChildren<QCheckBox*>())
+        bind(b, HintKind::CheckBox);
+    for (QAbstractSpinBox* e : c_.pages->findChildren<QAbstractSpinBox*>())
+        bind(e, HintKind::Edit);
+    for (QLineEdit* e : c_.pages->findChildren<QLineEdit*>())
+        if (!qobject_cast<QAbstractSpinBox*>(e->parentWidget()))
+            bind(e, HintKind::Edit);
+}
+
+void FrameController::echoHint(QObject* sender) const
+{
+    auto* w = qobject_cast<QWidget*>(sender);
+    c_.setStatusText(1, w ? w->toolTip() : QString());
+}
+
+bool FrameController::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::StatusTip && watched == c_.pages->window())
+        return true;
+    if (event->type() == QEvent::MouseButtonRelease && c_.bannerLeft && c_.bannerRight
+        && (watched == c_.bannerLeft->parent() || watched == c_.bannerRight->parent())) {
+        // a release that the banner passed on has been answered by the banner already
+        auto* panel = static_cast<QWidget*>(watched);
+        auto* mouse = static_cast<QMouseEvent*>(event);
+        if (mouse->button() == Qt::LeftButton && !panel->childAt(mouse->position().toPoint())
+            && panel->rect().contains(mouse->position().toPoint()))
+            emit panelClicked();
+    }
+    if (event->type() == QEvent::Enter || event->type() == QEvent::MouseMove) {
+        const auto it = bound_.constFind(watched);
+        if (it != bound_.constEnd())
+            emit hintMouseMove(it.value(), watched);
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+void FrameController::applyAddresses()
+{
+    const FrameAddresses& a = state_.addresses;
+    if (c_.linkLabels.size() == 7) {
+        c_.linkLabels[0]->setText(a.productPageUrl);
+        for (std::size_t i = 0; i < a.linkUrls.size(); ++i)
+            c_.linkLabels[i + 1]->setText(a.linkUrls[i]);
+    }
+    // the maker's address spelled out on the left banner
+    const QString maker = hostOf(a.linkUrls[1]);
+    if (c_.bannerLeft)
+        c_.bannerLeft->setText(verticalText(maker.isEmpty() ? QStringLiteral("QUENZEL") : maker.toUpper()));
+}
+
+QString FrameController::linkTarget(const QObject* sender) const
+{
+    const auto* label = qobject_cast<const QLabel*>(sender);
+    if (!label)
+        return {};
+    return zp::linkTarget(label->text(), state_.addresses.portalName, state_.addresses.portalPartnerUrl);
+}
+
+void FrameController::openLink(QObject* sender) const
+{
+    const QString target = linkTarget(sender);
+    if (!target.isEmpty())
+        shell::openDocument(target);
+}
+
+void FrameController::openProductPage() const
+{
+    const QString target = webAddress(state_.addresses.productPageUrl);
+    if (!target.isEmpty())
+        shell::openDocument(target);
+}
+
+void FrameController::openManual() const
+{
+    // a missing manual or PDF reader is not reported
+    shell::openDocument(state_.programFolder + QString::fromLatin1(ManualName));
+}
+
+} // namespace zp

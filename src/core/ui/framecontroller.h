@@ -1,0 +1,68 @@
+#pragma once
+// The frame of the main window: the scaling of the pages with the window height, the
+// echo of control hints into the second status panel, the link labels, the banners and
+// the manual.
+#include "core/mainstate.h"
+#include "core/ui/maincontrols.h"
+
+#include <QHash>
+#include <QObject>
+#include <memory>
+
+namespace zp {
+
+class ClickLabel;
+class FrameScaler;
+
+class FrameController : public QObject {
+    Q_OBJECT
+public:
+    // The kinds of control whose mouse moves echo their hint, each to its own handler.
+    enum class HintKind { Label, SpeedButton, BitmapButton, PushButton, CheckBox, Edit };
+
+    static constexpr const char* ManualName = "Ziffernpilot.pdf";
+
+    FrameController(MainState& state, const MainControls& controls);
+    ~FrameController() override;
+
+    // Records the designed geometry of the pages and the height it belongs to; call once
+    // the pages are built.
+    void recordDesign(int designedHeight);
+    int designedHeight() const { return designedHeight_; }
+    // Scales the pages to the window height when it differs from the last scaled one.
+    void heightChanged(int height);
+
+    // Binds the mouse moves of the pages' controls (and the fifteen labels) to the echo.
+    void bindHints(const std::vector<QWidget*>& labels);
+    void echoHint(QObject* sender) const;
+
+    // Captions of the link labels and banners from the address settings.
+    void applyAddresses();
+    // What a click on the link label sender opens.
+    QString linkTarget(const QObject* sender) const;
+    void openLink(QObject* sender) const;
+    void openProductPage() const;
+    void openManual() const;
+
+signals:
+    void hintMouseMove(zp::FrameController::HintKind kind, QObject* sender);
+    // a click on a panel that holds a banner
+    void panelClicked();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    MainState& state_;
+    const MainControls& c_;
+    std::unique_ptr<FrameScaler> scaler_;
+    int designedHeight_ = 0;
+    int designedWidth_ = 0;
+    int autoWidth_ = 0;      // the width the scaling gave the window last
+    QHash<const QObject*, HintKind> bound_;
+};
+
+// Letters one under the other, as the vertical banners show them.
+QString verticalText(const QString& text);
+
+} // namespace zp

@@ -1,0 +1,44 @@
+#pragma once
+// The tools that rebuild, upload or export the whole draws file: reading "Pilot59.csv",
+// reading the draws of a statistics page, the upload address of one draw and the
+// per-day export. No window here; the handlers ask, fetch and write.
+#include "draws/drawrecord.h"
+
+#include <QList>
+#include <QString>
+
+#include <optional>
+
+namespace zp::drawstools {
+
+inline constexpr const char* CsvName = "Pilot59.csv";
+
+// One line "yyyymmdd...,n1,n2,n3,n4,n5,n6,bonus". Superzahl and digits are 0. Returns
+// nothing and a German reason in *error when the line does not convert.
+std::optional<DrawRecord> parseCsvLine(const QString& line, QString* error = nullptr);
+
+struct CsvContent {
+    QList<DrawRecord> records;   // the lines before the first one that does not convert
+    QString error;               // empty when every line converted
+};
+// Blank lines are skipped; CR LF and LF line ends both work.
+CsvContent parseCsv(const QByteArray& content);
+
+// Page n (1, 2, ...) of the statistics site under base (scheme and host, no path).
+QString statisticsPageUrl(const QString& base, int page);
+// A page without "Ausspielung" ends the web rebuild.
+bool isDrawPage(const QString& html);
+// The one or two draws of a statistics page; nothing and a German reason in *error when
+// its date or a number does not convert.
+std::optional<QList<DrawRecord>> drawsOfPage(const QString& html, QString* error = nullptr);
+
+// The request that sends one draw to the maker's draw-entry page under base.
+QString uploadUrl(const QString& base, const DrawRecord& r);
+
+// The per-day export takes the draws after `after` and not after `notAfter`; the window
+// uses the picker date for both, so nothing qualifies.
+QList<DrawRecord> dayExportDraws(const QList<DrawRecord>& records, double after, double notAfter);
+QString dayExportFileName(double date);   // "yyyymmdd.txt"
+QByteArray dayExportText(const DrawRecord& r);
+
+} // namespace zp::drawstools

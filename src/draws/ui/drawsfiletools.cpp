@@ -1,0 +1,202 @@
+#include "draws/ui/drawsfiletools.h"
+
+#include "core/ui/busyguard.h"
+#include "draws/drawstools.h"
+#include "draws/ui/drawnavigator.h"
+#include "platform/dates.h"
+#include "platform/eventwait.h"
+#include "platform/httpclient.h"
+#include "platform/savefile.h"
+#include "platform/strconv.h"
+#include "platform/ui/controls.h"
+#include "platform/ui/dialogs.h"
+
+#include <QFile>
+#include <algorithm>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace zp {
+
+namespace {
+
+const QString kAskCaption = QStringLiteral("Ziehungsdaten löschen?");
+
+} // namespace
+
+DrawsFileTools::DrawsFileTools(MainState& state, DrawHistory& history, const MainControls& controls)
+    : state_(state), history_(history), c_(controls)
+{
+}
+
+bool DrawsFileTools::proxyOf(QString* host, int* port) const
+{
+    *host = c_.proxyHost->text();
+    const std::optional<int> p = strToInt(c_.proxyPort->text());
+    if (!p || (!host->isEmpty() && (*p < 1 || *p > 65535))) {
+        Dialogs::current().showError(
+            QStringLiteral("„%1“ ist keine gültige Nummer für den Proxy-Port.").arg(c_.proxyPort->text()));
+        return false;
+    }
+    *port = *p;
+    return true;
+}
+
+void DrawsFileTools::rebuildFromCsv()
+{
+    if (running_ || refuseWhileBusy(state_))
+        return;
+    const QString question = QStringLiteral("Wollen Sie wirklich alle Ziehungsdaten löschen und dies ab dem ")
+                             + dates::formatDate(c_.drawDatePicker->dayCount())
+                             + QStringLiteral(" aus dem Internet neu aufbauen??");
+    if (!Dialogs::current().askYesNo(question, kAskCaption))
+        return;
+    const QString path = state_.programFolder + QString::fromLatin1(drawstools::CsvName);
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        // the draws file is not touched
+        Dialogs::current().showError(QStringLiteral("Die Datei „%1“ kann nicht geöffnet werden.").arg(path));
+        return;
+    }
+    const drawstools::CsvContent csv = drawstools::parseCsv(file.readAll());
+    try {
+        // the lines before one that does not convert make the new history
+        history_.replaceAll(csv.records);
+    } catch (const DrawsFileError& e) {
+        Dialogs::current().showError(QString::fromUtf8(e.what()));
+        return;
+    }
+    if (!csv.error.isEmpty())
+        Dialogs::current().showError(csv.error);
+}
+
+void DrawsFileTools::rebuildFromWeb()
+{
+    if (running_ || refuseWhileBusy(state_))
+        return;
+    if (!Dialogs::current().askYesNo(QStringLiteral("Wollen Sie wirklich alle Ziehungsdaten löschen und dies komplett "
+                                                    "aus dem Internet neu aufbauen??"),
+                                     kAskCaption))
+        return;
+    const QString base = state_.addresses.statisticsSiteUrl.trimmed();
+    if (base.isEmpty()) {
+        Dialogs::current().showError(QStringLiteral("Die Adresse der Statistikseiten ist nicht eingestellt "
+                                                    "(Wert „StatisticsSiteURL“ der Einstellungen)."));
+        return;
+    }
+    QString host;
+    int port = 0;
+    if (!proxyOf(&host, &port))
+        return;
+
+    running_ = true;
+    state_.drawUpdateRunning = true;
+    QPushButton* buttons[] = {c_.updateDatabase, c_.rebuildFromStart, c_.rebuildComplete};
+    for (QPushButton* b : buttons)
+        b->setEnabled(false);
+
+    // The new history grows beside the old one, which stays until at least one draw came in.
+    QList<DrawRecord> rebuilt;
+    QString failure;
+    HttpClient client;
+    client.setTimeoutMs(timeoutMs);
+    client.setProxy(host, port);
+    for (int page = 1;; ++page) {
+        HttpResponse response;
+        const QString url = drawstools::statisticsPageUrl(base, page);
+        runKeepingEventsAlive([&] { response = client.get(url); });
+        if (!response.transportOk) {
+            failure = response.error;
+            break;
+        }
+        if (response.status < 200 || response.status > 299) {
+            failure = QStringLiteral("Die Seite %1 konnte nicht gelesen werden: %2").arg(url, response.statusLine);
+            break;
+        }
+        const QString html = QString::fromLatin1(response.body);
+        if (!drawstools::isDrawPage(html))
+            break;
+        const std::optional<QList<DrawRecord>> draws = drawstools::drawsOfPage(html, &failure);
+        if (!draws)
+            break;
+        for (const DrawRecord& r : *draws) {
+            showDrawLabels(state_, c_, r, false);
+            rebuilt.append(r);
+        }
+    }
+
+    if (!rebuilt.isEmpty()) {
+        // the file is kept in date order, whatever order the pages come in
+        std::stable_sort(rebuilt.begin(), rebuilt.end(),
+                         [](const DrawRecord& a, const DrawRecord& b) { return a.date < b.date; });
+        try {
+            history_.replaceAll(rebuilt);
+        } catch (const DrawsFileError& e) {
+            failure = QString::fromUtf8(e.what());
+        }
+    }
+    for (QPushButton* b : buttons)
+        b->setEnabled(true);
+    state_.drawUpdateRunning = false;
+    running_ = false;
+    if (!failure.isEmpty())
+        Dialogs::current().showError(failure);
+}
+
+void DrawsFileTools::uploadAll()
+{
+    if (running_ || refuseWhileBusy(state_))
+        return;
+    const QString base = state_.addresses.drawUploadUrl.trimmed();
+    if (base.isEmpty()) {
+        Dialogs::current().showError(QStringLiteral("Die Adresse für das Eintragen der Ziehungen ist nicht eingestellt "
+                                                    "(Wert „DrawUploadURL“ der Einstellungen)."));
+        return;
+    }
+    QList<DrawRecord> records;
+    try {
+        records = history_.records();
+    } catch (const DrawsFileError& e) {
+        Dialogs::current().showError(QString::fromUtf8(e.what()));
+        return;
+    }
+    QString host;
+    int port = 0;
+    if (!proxyOf(&host, &port))
+        return;
+    running_ = true;
+    state_.drawUpdateRunning = true;
+    HttpClient client;
+    client.setTimeoutMs(timeoutMs);
+    client.setProxy(host, port);
+    // the answers are of no interest and a failed request is passed over
+    runKeepingEventsAlive([&] {
+        for (const DrawRecord& r : records)
+            client.get(drawstools::uploadUrl(base, r));
+    });
+    state_.drawUpdateRunning = false;
+    running_ = false;
+}
+
+void DrawsFileTools::exportDays()
+{
+    QList<DrawRecord> records;
+    try {
+        records = history_.records();
+    } catch (const DrawsFileError& e) {
+        Dialogs::current().showError(QString::fromUtf8(e.what()));
+        return;
+    }
+    // after the picker date and not after it: the window is empty
+    const double day = c_.drawDatePicker->dayCount();
+    for (const DrawRecord& r : drawstools::dayExportDraws(records, day, day)) {
+        QString error;
+        if (!writeFileAtomically(state_.programFolder + drawstools::dayExportFileName(r.date), drawstools::dayExportText(r),
+                                 &error)) {
+            Dialogs::current().showError(error);
+            return;
+        }
+    }
+}
+
+} // namespace zp

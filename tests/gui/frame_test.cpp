@@ -1,0 +1,175 @@
+// The window frame: scaling with the height, the hint echo, the link labels and banners.
+#include "program.h"
+#include "core/ui/framecontroller.h"
+
+#include <QDesktopServices>
+#include <QEnterEvent>
+#include <QFrame>
+#include <QPushButton>
+#include <QToolButton>
+#include <QStatusBar>
+#include <QStatusTipEvent>
+#include <QTabWidget>
+#include <QTest>
+#include <QUrl>
+
+#include <map>
+
+namespace {
+
+class UrlCatcher : public QObject {
+    Q_OBJECT
+public:
+    explicit UrlCatcher(const QStringList& schemes) : schemes_(schemes)
+    {
+        for (const QString& s : schemes_)
+            QDesktopServices::setUrlHandler(s, this, "open");
+    }
+    ~UrlCatcher() override
+    {
+        for (const QString& s : schemes_)
+            QDesktopServices::unsetUrlHandler(s);
+    }
+    QList<QUrl> opened;
+public slots:
+    void open(const QUrl& url) { opened << url; }
+private:
+    QStringList schemes_;
+};
+
+std::map<QWidget*, std::pair<QRect, QFont>> geometryOf(QWidget* root)
+{
+    std::map<QWidget*, std::pair<QRect, QFont>> g;
+    // explicitly hidden widgets (the tab bar's scroll arrows) keep stale geometry
+    for (QWidget* w : root->findChildren<QWidget*>())
+        if (!w->isHidden())
+            g[w] = {w->geometry(), w->font()};
+    return g;
+}
+
+void resizeTo(zp::TForm1& f, int w, int h)
+{
+    f.resize(w, h);
+    QApplication::processEvents();
+}
+
+} // namespace
+
+TEST(FrameScaling, TwiceTheHeightDoublesAndTheWayBackIsExact)
+{
+    Program p;
+    zp::TForm1& f = p.start();
+    QWidget* pages = f.controls().pages;
+    const QSize designed = f.size();
+    const auto before = geometryOf(pages);
+    QWidget* panel8 = zpt::ctl<QFrame>(&f, QStringLiteral("Panel8"));
+    QLineEdit* edit1 = p.field(0, 0);
+    const int panelWidth = panel8->width();
+    const int editWidth = edit1->width();
+    const int pixels = pages->font().pixelSize();
+
+    resizeTo(f, designed.width(), designed.height() * 2);
+    EXPECT_EQ(f.state().lastHeight, designed.height() * 2);
+    EXPECT_EQ(panel8->width(), panelWidth * 2);
+    EXPECT_EQ(edit1->width(), editWidth * 2);
+    EXPECT_EQ(pages->font().pixelSize(), pixels * 2);
+    EXPECT_EQ(edit1->font().pixelSize(), pixels * 2);
+    // the status bar is not scaled
+    EXPECT_EQ(f.controls().statusPanels[0]->width(), 150);
+    EXPECT_GT(f.width(), designed.width());   // the wider pages get the width they need
+
+    // many odd steps add up no rounding drift
+    for (int h : {designed.height() * 13 / 10, designed.height() * 17 / 10, designed.height() + 7, designed.height() * 3 / 2})
+        resizeTo(f, f.width(), h);
+    resizeTo(f, designed.width(), designed.height());
+    EXPECT_EQ(f.size(), designed);
+    const auto after = geometryOf(pages);
+    ASSERT_EQ(after.size(), before.size());
+    for (const auto& [w, g] : before) {
+        EXPECT_EQ(after.at(w).first, g.first) << w->objectName().toStdString();
+        EXPECT_EQ(after.at(w).second, g.second) << w->objectName().toStdString();
+    }
+}
+
+TEST(FrameScaling, WidthAloneChangesNothing)
+{
+    Program p;
+    zp::TForm1& f = p.start();
+    const int pixels = f.controls().pages->font().pixelSize();
+    resizeTo(f, f.width() + 150, f.height());
+    EXPECT_EQ(f.controls().pages->font().pixelSize(), pixels);
+}
+
+TEST(HintEcho, HintStaysInTheSecondPanelAfterTheMouseLeft)
+{
+    Program p;
+    zp::TForm1& f = p.start();
+    auto enter = [](QWidget* w) {
+        QEnterEvent e(QPointF(1, 1), QPointF(1, 1), QPointF(1, 1));
+        QApplication::sendEvent(w, &e);
+    };
+    auto leave = [](QWidget* w) {
+        QEvent e(QEvent::Leave);
+        QApplication::sendEvent(w, &e);
+    };
+    // one control of each kind, and a row label of the fifteen labels
+    QWidget* controls[] = {f.tipRows().lockLabel(3), f.controls().searchHistory, f.controls().calculate,
+                           f.controls().tipDistribution, zpt::checkBox(&f, 16), zpt::upDown(&f, 12), f.controls().bannerRight};
+    for (QWidget* w : controls) {
+        w->setToolTip(QStringLiteral("Hinweis von ") + w->objectName());
+        enter(w);
+        leave(w);
+        EXPECT_EQ(zpt::statusText(&f, 1), QStringLiteral("Hinweis von ") + w->objectName());
+        EXPECT_TRUE(f.controls().statusPanels[1]->isVisible());
+    }
+    // an empty hint empties the panel
+    f.controls().calculate->setToolTip(QString());
+    enter(f.controls().calculate);
+    EXPECT_EQ(zpt::statusText(&f, 1), QString());
+
+    // the passing status message no longer covers the panels
+    QStatusTipEvent tip(QStringLiteral("vorbei"));
+    QApplication::sendEvent(&f, &tip);
+    EXPECT_TRUE(f.statusBar()->currentMessage().isEmpty());
+}
+
+TEST(FrameLinks, CaptionsFromTheSettingsAndThePortalSubstitution)
+{
+    Program p;
+    p.editSettings([](zp::RegistryKey& k) {
+        k.writeString(QStringLiteral("ProductPageURL"), QStringLiteral("https://produkt.test/ziffernpilot"));
+        k.writeString(QStringLiteral("MakerURL"), QStringLiteral("https://www.hersteller.test/"));
+        k.writeString(QStringLiteral("OtherProduct1URL"), QStringLiteral("https://www.tippportal.test/start"));
+        k.writeString(QStringLiteral("PortalName"), QStringLiteral("tippportal"));
+        k.writeString(QStringLiteral("PortalPartnerURL"), QStringLiteral("https://partner.test/?p=59"));
+    });
+    UrlCatcher urls({QStringLiteral("https"), QStringLiteral("file")});
+    zp::TForm1& f = p.start();
+    const auto& links = f.controls().linkLabels;
+    ASSERT_EQ(links.size(), 7u);
+    EXPECT_EQ(links[0]->text(), QStringLiteral("https://produkt.test/ziffernpilot"));
+    EXPECT_EQ(links[2]->text(), QStringLiteral("https://www.hersteller.test/"));
+    EXPECT_TRUE(links[1]->text().isEmpty());   // nothing built in
+    EXPECT_TRUE(f.controls().bannerLeft->text().startsWith(QStringLiteral("W\nW\nW\n.\nH")));
+
+    QTest::mouseClick(links[2], Qt::LeftButton);
+    QTest::mouseClick(links[3], Qt::LeftButton);
+    // a caption a language file replaced opens the new caption
+    links[0]->setText(QStringLiteral("https://neu.test/"));
+    QTest::mouseClick(links[0], Qt::LeftButton);
+    QTest::mouseClick(links[1], Qt::LeftButton);   // empty: opens nothing
+    // banner and its panel open the product page, once per click
+    QTest::mouseClick(f.controls().bannerRight, Qt::LeftButton);
+    QWidget* panel9 = f.controls().bannerRight->parentWidget();
+    QTest::mouseClick(panel9, Qt::LeftButton, {}, QPoint(panel9->width() / 2, panel9->height() - 2));
+    f.controls().manualAction->trigger();
+    ASSERT_EQ(urls.opened.size(), 6);
+    EXPECT_EQ(urls.opened[0], QUrl(QStringLiteral("https://www.hersteller.test/")));
+    EXPECT_EQ(urls.opened[1], QUrl(QStringLiteral("https://partner.test/?p=59")));
+    EXPECT_EQ(urls.opened[2], QUrl(QStringLiteral("https://neu.test/")));
+    EXPECT_EQ(urls.opened[3], QUrl(QStringLiteral("https://produkt.test/ziffernpilot")));
+    EXPECT_EQ(urls.opened[4], QUrl(QStringLiteral("https://produkt.test/ziffernpilot")));
+    EXPECT_EQ(urls.opened[5], QUrl::fromLocalFile(p.home.path(QStringLiteral("Ziffernpilot.pdf"))));
+}
+
+#include "frame_test.moc"
