@@ -352,7 +352,8 @@ QWidget* TForm1::buildLottotippPage()
     auto* outer = new QHBoxLayout(page);
     outer->setContentsMargins(2, 2, 2, 2);
 
-    auto banner = [page](const char* panelName, const char* labelName, const QString& text, const QString& hint) {
+    auto banner = [page](const char* panelName, const char* labelName, const QString& text, const QString& hint,
+                         ClickLabel** label) {
         auto* panel = new QFrame(page);
         panel->setObjectName(QString::fromLatin1(panelName));
         panel->setFrameShape(QFrame::StyledPanel);
@@ -364,11 +365,11 @@ QWidget* TForm1::buildLottotippPage()
         l->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
         l->setToolTip(hint);
         l->setCursor(Qt::PointingHandCursor);
+        *label = l;
         v->addWidget(l);
         return panel;
     };
-    QFrame* left = banner("Panel8", "Label43", QStringLiteral("QUENZEL"), {});
-    c_.bannerLeft = left->findChild<ClickLabel*>();
+    QFrame* left = banner("Panel8", "Label43", QStringLiteral("QUENZEL"), {}, &c_.bannerLeft);
     outer->addWidget(left);
 
     auto* centre = new QVBoxLayout;
@@ -457,8 +458,7 @@ QWidget* TForm1::buildLottotippPage()
     side->addStretch();
 
     QFrame* right = banner("Panel9", "Label44", QStringLiteral("ZIFFERNPILOT 1.0"),
-                           QStringLiteral("Neuste Update finden Sie immer auf der Internetseite"));
-    c_.bannerRight = right->findChild<ClickLabel*>();
+                           QStringLiteral("Neuste Update finden Sie immer auf der Internetseite"), &c_.bannerRight);
     outer->addWidget(right);
     return page;
 }

@@ -45,6 +45,7 @@ TForm8::TForm8(QWidget* parent) : QDialog(parent)
     auto makeEdit = [this](int n) {
         auto* e = new QLineEdit(designedText(n), this);
         e->setObjectName(QStringLiteral("Edit%1").arg(n));
+        edits_.at(std::size_t(n)) = e;
         return e;
     };
     int r = 0;
@@ -99,7 +100,7 @@ void TForm8::setPositions(const SlipPositionEdits& p)
 
 QLineEdit* TForm8::edit(int n) const
 {
-    return findChild<QLineEdit*>(QStringLiteral("Edit%1").arg(n));
+    return edits_.at(std::size_t(n));
 }
 
 } // namespace zp

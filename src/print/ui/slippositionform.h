@@ -3,6 +3,7 @@
 #include "print/ticketlayout.h"
 
 #include <QDialog>
+#include <array>
 
 class QLineEdit;
 
@@ -24,6 +25,7 @@ public:
 
 private:
     RadioGroup* radioGroup1_ = nullptr;
+    std::array<QLineEdit*, 24> edits_{};   // Edit1 .. Edit23
 };
 
 } // namespace zp
