@@ -9,6 +9,17 @@
 
 namespace zp {
 
+bool readHistory(DrawHistory& history, QList<DrawRecord>& records)
+{
+    try {
+        records = history.records();
+        return true;
+    } catch (const DrawsFileError& e) {
+        Dialogs::current().showError(QString::fromUtf8(e.what()));
+        return false;
+    }
+}
+
 void showDrawLabels(MainState& s, const MainControls& c, const DrawRecord& r, bool extraBlank)
 {
     const QString line = drawLine(r, extraBlank);
@@ -62,12 +73,8 @@ void DrawNavigator::showPickedDraw()
     const double target = std::floor(c_.drawDatePicker->dayCount());
     state_.analysisStart = target;
     QList<DrawRecord> records;
-    try {
-        records = history_.records();
-    } catch (const DrawsFileError& e) {
-        Dialogs::current().showError(QString::fromUtf8(e.what()));
+    if (!readHistory(history_, records))
         return;
-    }
     const int idx = findDrawOnOrAfter(records, target);
     if (idx >= 0) {
         showDraw(records[idx], idx, idx == 0 && records.size() >= 2, false);
@@ -86,12 +93,8 @@ void DrawNavigator::step(int direction)
 {
     state_.analysisStart = c_.analysisStartPicker->dayCount();
     QList<DrawRecord> records;
-    try {
-        records = history_.records();
-    } catch (const DrawsFileError& e) {
-        Dialogs::current().showError(QString::fromUtf8(e.what()));
+    if (!readHistory(history_, records))
         return;
-    }
     const int idx = stepDraw(records, state_.currentDraw.index, direction, dayFilter());
     if (idx >= 0)
         showDraw(records[idx], idx, false, true);

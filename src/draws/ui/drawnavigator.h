@@ -10,6 +10,10 @@
 
 namespace zp {
 
+// The history as the draws file holds it now; false (after showing the error) when the file
+// is missing or cannot be read.
+bool readHistory(DrawHistory& history, QList<DrawRecord>& records);
+
 // The one routine that puts a draw into the window's draw labels; the window then shows it.
 void showDrawLabels(MainState& s, const MainControls& c, const DrawRecord& r, bool extraBlank);
 

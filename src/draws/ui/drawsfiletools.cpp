@@ -154,12 +154,8 @@ void DrawsFileTools::uploadAll()
         return;
     }
     QList<DrawRecord> records;
-    try {
-        records = history_.records();
-    } catch (const DrawsFileError& e) {
-        Dialogs::current().showError(QString::fromUtf8(e.what()));
+    if (!readHistory(history_, records))
         return;
-    }
     QString host;
     int port = 0;
     if (!proxyOf(&host, &port))
@@ -181,12 +177,8 @@ void DrawsFileTools::uploadAll()
 void DrawsFileTools::exportDays()
 {
     QList<DrawRecord> records;
-    try {
-        records = history_.records();
-    } catch (const DrawsFileError& e) {
-        Dialogs::current().showError(QString::fromUtf8(e.what()));
+    if (!readHistory(history_, records))
         return;
-    }
     // after the picker date and not after it: the window is empty
     const double day = c_.drawDatePicker->dayCount();
     for (const DrawRecord& r : drawstools::dayExportDraws(records, day, day)) {

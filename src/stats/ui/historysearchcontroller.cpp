@@ -34,12 +34,8 @@ void HistorySearchController::search()
     }
 
     QList<DrawRecord> records;
-    try {
-        records = history_.records();
-    } catch (const DrawsFileError& e) {
-        Dialogs::current().showError(QString::fromUtf8(e.what()));
+    if (!readHistory(history_, records))
         return;
-    }
     s.analysisStart = c_.analysisStartPicker->dayCount();
     s.hitCount = 0;
     s.analysisEnd = c_.drawDatePicker->dayCount();
