@@ -97,7 +97,8 @@ TEST_F(LanguageSwitch, EachShippedLanguageAndBackRestoresEveryText)
         EXPECT_EQ(checkedLanguage(), QString::fromLatin1(l.menuItem));
         EXPECT_NE(texts(), german) << l.code;
         EXPECT_NE(f->controls().superzahlOption->items(), radio1) << l.code;
-        EXPECT_NE(f->state().messages[16], QStringLiteral("Stoppen")) << l.code;
+        // some words are the same in a language ("Stoppen" in Dutch); the table as a whole is not
+        EXPECT_NE(f->state().messages.lines(), zp::MessageTexts::germanDefaults()) << l.code;
         EXPECT_EQ(f->state().messages.lines().size(), zp::MessageTexts::Count) << l.code;
         f->applyLanguage(0);
         EXPECT_EQ(texts(), german) << l.code;
