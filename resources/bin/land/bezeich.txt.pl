@@ -424,6 +424,12 @@ Dostosuj
 
 Wprowadź liczby losowania
 
+Dodatkowa:
+
+Spiel 77:
+
+Super 6:
+
 Anuluj
 
 OK
@@ -450,11 +456,91 @@ Anuluj
 
 Położenie wydruku na kuponie
 
+Wysokość pola:
+
+Szerokość pola:
+
+Korekta w lewo:
+
+Korekta 2. rzędu:
+
+Spiel 77  tak:
+
+Góra:
+
+Lewo:
+
+Spiel 77  nie:
+
+Góra:
+
+Lewo:
+
+Super 6 tak:
+
+Góra:
+
+Lewo:
+
+Super 6  nie:
+
+Góra:
+
+Lewo:
+
+Glücksspirale tak:
+
+Góra:
+
+Lewo:
+
+Glücksspirale nie:
+
+Góra:
+
+Lewo:
+
+Środa:
+
+Góra:
+
+Lewo:
+
+Sobota:
+
+Góra:
+
+Lewo:
+
+Sob./Śr.:
+
+Góra:
+
+Lewo:
+
+Obraz kuponu (jpg)
+
 Układ podstawowy 6x2 lub 1x12
 
 OK
 
 Sprawdzanie i obliczanie wygranych
+
+Stopień
+
+Wygrani
+
+Wygrana
+
+Razem
+
+3 + dodatkowa
+
+4 + dodatkowa
+
+5 + dodatkowa
+
+6 + superliczba
 
 Razem
 

@@ -424,6 +424,12 @@ ajustar
 
 Introducir los números del sorteo
 
+Complementario:
+
+Spiel 77:
+
+Super 6:
+
 Cancelar
 
 Aceptar
@@ -450,11 +456,91 @@ Cancelar
 
 Posición de la impresión en el boleto
 
+Alto de casilla:
+
+Ancho de casilla:
+
+Corrección izquierda:
+
+Corrección 2.ª fila:
+
+Spiel 77  sí:
+
+Arriba:
+
+Izquierda:
+
+Spiel 77  no:
+
+Arriba:
+
+Izquierda:
+
+Super 6 sí:
+
+Arriba:
+
+Izquierda:
+
+Super 6  no:
+
+Arriba:
+
+Izquierda:
+
+Glücksspirale sí:
+
+Arriba:
+
+Izquierda:
+
+Glücksspirale no:
+
+Arriba:
+
+Izquierda:
+
+Miércoles:
+
+Arriba:
+
+Izquierda:
+
+Sábado:
+
+Arriba:
+
+Izquierda:
+
+Sáb./Mié.:
+
+Arriba:
+
+Izquierda:
+
+Imagen del boleto (jpg)
+
 Disposición 6x2 o 1x12
 
 Aceptar
 
 Evaluación y cálculo de premios
+
+Categoría
+
+Acertantes
+
+Premio
+
+Total
+
+3 + compl.
+
+4 + compl.
+
+5 + compl.
+
+6 + supernúmero
 
 Total
 

@@ -25,7 +25,9 @@ TForm3::TForm3(QWidget* parent) : QDialog(parent)
         upDowns_[n] = new UpDown(QStringLiteral("UpDown%1").arg(n), QStringLiteral("Edit%1").arg(n), 1, 59, 1, this);
         grid->addWidget(upDowns_[n], 1, n - 1);
     }
-    grid->addWidget(new QLabel(QStringLiteral("Bonus:"), this), 2, 0);
+    auto* bonusLabel = new QLabel(QStringLiteral("Bonus:"), this);
+    bonusLabel->setObjectName(QStringLiteral("Label1"));   // the language switch finds it by this name
+    grid->addWidget(bonusLabel, 2, 0);
     upDowns_[7] = new UpDown(QStringLiteral("UpDown7"), QStringLiteral("Edit7"), 1, 59, 1, this);
     grid->addWidget(upDowns_[7], 2, 1);
     upDowns_[8] = new UpDown(QStringLiteral("UpDown8"), QStringLiteral("Edit8"), 0, 9, 0, this);
@@ -34,7 +36,9 @@ TForm3::TForm3(QWidget* parent) : QDialog(parent)
 
     // Spiel 77 and Super 6 digits are kept through an entry but not shown.
     auto* s77Label = new QLabel(QStringLiteral("Spiel 77:"), this);
+    s77Label->setObjectName(QStringLiteral("Label2"));
     auto* s6Label = new QLabel(QStringLiteral("Super 6:"), this);
+    s6Label->setObjectName(QStringLiteral("Label3"));
     s77Label->hide();
     s6Label->hide();
     for (int n = 1; n <= 7; ++n) {

@@ -48,23 +48,30 @@ TForm8::TForm8(QWidget* parent) : QDialog(parent)
         edits_.at(std::size_t(n)) = e;
         return e;
     };
+    // the language switch finds each label by its name
+    int labelNumber = 100;
+    auto label = [this, &labelNumber](const QString& text) {
+        auto* l = new QLabel(text, this);
+        l->setObjectName(QStringLiteral("Label%1").arg(labelNumber++));
+        return l;
+    };
     int r = 0;
     const char* sizes[4][2] = {{"Feldhöhe:", "1"}, {"Feldweite:", "2"}, {"Links-Korrektur:", "3"},
                                {"Korrektur 2.Reihe:", "4"}};
     for (auto& s : sizes) {
-        grid->addWidget(new QLabel(QString::fromUtf8(s[0]), this), r, 0);
+        grid->addWidget(label(QString::fromUtf8(s[0])), r, 0);
         grid->addWidget(makeEdit(QString::fromLatin1(s[1]).toInt()), r, 1);
         ++r;
     }
     for (const auto& row : kRows) {
-        grid->addWidget(new QLabel(QString::fromUtf8(row.caption), this), r, 0);
-        grid->addWidget(new QLabel(QStringLiteral("Oben:"), this), r, 1);
+        grid->addWidget(label(QString::fromUtf8(row.caption)), r, 0);
+        grid->addWidget(label(QStringLiteral("Oben:")), r, 1);
         grid->addWidget(makeEdit(row.top), r, 2);
-        grid->addWidget(new QLabel(QStringLiteral("Links:"), this), r, 3);
+        grid->addWidget(label(QStringLiteral("Links:")), r, 3);
         grid->addWidget(makeEdit(row.left), r, 4);
         ++r;
     }
-    grid->addWidget(new QLabel(QStringLiteral("Bilddatei des Scheines (jpg)"), this), r, 0);
+    grid->addWidget(label(QStringLiteral("Bilddatei des Scheines (jpg)")), r, 0);
     grid->addWidget(makeEdit(14), r, 1, 1, 4);
 
     radioGroup1_ = new RadioGroup(QStringLiteral("RadioGroup1"),

@@ -31,8 +31,11 @@ TForm9::TForm9(QWidget* parent) : QDialog(parent)
     grid->setContentsMargins(0, 0, 8, 0);
     setMinimumWidth(520);
     v->addLayout(grid);
-    auto heading = [this](const QString& text) {
+    // the language switch finds each label by its name
+    int labelNumber = 1;
+    auto heading = [this, &labelNumber](const QString& text) {
         auto* l = new QLabel(text, this);
+        l->setObjectName(QStringLiteral("Label%1").arg(labelNumber++));
         QFont f = l->font();
         f.setBold(true);
         l->setFont(f);
@@ -46,7 +49,9 @@ TForm9::TForm9(QWidget* parent) : QDialog(parent)
     grid->addWidget(sumHeading, 0, 3);
     const char* classes[PrizeClassCount] = {"3", "3 + Zusatz", "4", "4 + Zusatz", "5", "5 + Zusatz", "6", "6 + Superzahl"};
     for (int k = 0; k < PrizeClassCount; ++k) {
-        grid->addWidget(new QLabel(QString::fromLatin1(classes[k]), this), k + 1, 0);
+        auto* prizeClass = new QLabel(QString::fromLatin1(classes[k]), this);
+        prizeClass->setObjectName(QStringLiteral("Label%1").arg(k + 21));
+        grid->addWidget(prizeClass, k + 1, 0);
         auto* count = counts_[std::size_t(k)] = new QLineEdit(QStringLiteral("0"), this);
         count->setObjectName(QStringLiteral("Edit%1").arg(k + 1));
         count->setFixedWidth(60);
