@@ -70,6 +70,7 @@ public:
         TAbgabe* order = forms().abgabe;
         if (!order)
             return;
+        order->setPortalUrl(form_.state().portalUrl);
         order->TipCount = tipCount;
         order->upDown1()->setPosition(superzahl);
         order->TipFileName = tipFileName;

@@ -91,7 +91,8 @@ protected:
         EXPECT_FALSE(d.printButton()->isHidden());
         EXPECT_FALSE(d.radioGroup1()->isHidden());
         EXPECT_EQ(d.windowTitle(), printCaption);
-        EXPECT_EQ(d.height(), 408);
+        // 408 as designed, unless the print controls need more
+        EXPECT_EQ(d.height(), std::max(408, d.minimumSizeHint().height()));
     }
 
     ServiceServer server;
@@ -105,7 +106,13 @@ protected:
 TEST_F(Dispatcher, EscapeHandsInAndTheServiceAnswerStartsThePortalAddress)
 {
     server.answer(200, "https://portal.example/tipp?\r\n");
-    handIn([](TForm5& d) { QTest::keyClick(&d, Qt::Key_Escape); });
+    f->state().portalUrl = QStringLiteral("https://www.tipp24.example");
+    QString portalItem;
+    handIn([&portalItem](TForm5& d) {
+        portalItem = d.radioGroup2()->items().value(1);
+        QTest::keyClick(&d, Qt::Key_Escape);
+    });
+    EXPECT_EQ(portalItem, QStringLiteral("www.tipp24.example"));
     EXPECT_TRUE(shownOnline);
     ASSERT_EQ(server.targets().size(), 1);
     EXPECT_TRUE(server.targets().at(0).endsWith(QStringLiteral("/lotto/lotto.asp?Spiel=Daver&Wo=Tipp24&Tipps=12")));
@@ -210,6 +217,9 @@ TEST(OrderForm, PriceFollowsRowsAndDraws)
     form.comboBox1()->setCurrentText(QStringLiteral("x"));
     EXPECT_TRUE(form.label3()->text().isEmpty());
     EXPECT_EQ(form.comboBox1()->count(), 11);
+    form.setPortalUrl(QStringLiteral("https://www.tipp24.example"));
+    EXPECT_EQ(form.radioGroup1()->items(), (QStringList{"www.tipp24.example", "Click-Script"}));
+    EXPECT_EQ(form.radioGroup1()->itemIndex(), 1);
 }
 
 } // namespace

@@ -44,6 +44,16 @@ void OnlineDispatcher::OnlineTippClick()
     f5->spiel77()->setTristate(false);
     f5->super6()->setTristate(false);
     OnlineLayoutScope layout(*f5, state_.messages[37]);
+    // the Tipp24 item names the portal's host once PortalURL is set
+    const QString portalHost = portal::portalItemText(state_.portalUrl, {});
+    if (!portalHost.isEmpty()) {
+        QStringList items = f5->radioGroup2()->items();
+        if (items.size() == 2 && items.at(1) != portalHost) {
+            items[1] = portalHost;
+            f5->radioGroup2()->setItems(items);
+            f5->radioGroup2()->setItemIndex(1);
+        }
+    }
 
     if (hooks_.superzahlWahl() < 0)
         return;

@@ -324,6 +324,8 @@ void TForm5::setOnlineLayout(bool online, const QString& caption)
         if (!caption.isEmpty())
             setWindowTitle(caption);
         showTicketControls();
+        // the layout's minimum still counts the print controls until it is activated
+        layout()->activate();
         resize(width(), 260);
     } else {
         extra()->hide();
@@ -333,6 +335,7 @@ void TForm5::setOnlineLayout(bool online, const QString& caption)
         speedButton3_->hide();
         if (!printCaption_.isEmpty())
             setWindowTitle(printCaption_);
+        layout()->activate();
         resize(width(), 408);
     }
 }
