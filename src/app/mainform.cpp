@@ -14,6 +14,7 @@
 #include "draws/ui/drawnavigator.h"
 #include "draws/ui/drawupdate.h"
 #include "online/ui/clickscripthandin.h"
+#include "online/ui/onlinedispatcher.h"
 #include "online/ui/tipmailcontroller.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/sharedfiledialog.h"
@@ -195,6 +196,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent)
         state_, history_, c_, *tipRows_, *charts_, *navigator_,
         [] { return PrintForms{forms().form5, forms().form8, forms().form4, forms().druckerwahl}; },
         SettingsBinding::keyPath());
+    createDispatcher();
     frame_ = std::make_unique<FrameController>(state_, c_);
     drawsFileTools_ = std::make_unique<DrawsFileTools>(state_, history_, c_);
     connectHandlers();
@@ -246,6 +248,7 @@ void TForm1::connectHandlers()
         forms().form3 = form ? form : form3AtStart_;
     });
     connectPrintHandlers();
+    connectDispatcherHandlers();
 }
 
 TForm1::~TForm1() = default;

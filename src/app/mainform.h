@@ -26,6 +26,7 @@ class TForm3;
 class TForm6;
 class TipMailController;
 class ClickScriptHandIn;
+class OnlineDispatcher;
 class HandInHost;
 class PrintController;
 class TForm5;
@@ -99,6 +100,11 @@ public slots:
     void OnlineSpielClick();
     void AutoWebScript();
 
+    // online dispatcher "Ab&geben" and the ticket label (dispatcherhandlers.cpp)
+    void OnlineTippClick();
+    void SpeedButton17Click();
+    void LosnummerClick();
+    OnlineDispatcher& dispatcher() { return *dispatcher_; }
     // tip files, tip text, Superzahl and slip printing (printhandlers.cpp)
     void SpeedButton15Click();
     void SpeedButton16Click();
@@ -210,6 +216,9 @@ private:
     std::unique_ptr<HandInHost> handInHost_;
     std::unique_ptr<ClickScriptHandIn> clickScript_;
     std::unique_ptr<PrintController> print_;
+    std::unique_ptr<OnlineDispatcher> dispatcher_;
+    void createDispatcher();
+    void connectDispatcherHandlers();
     TForm3* form3AtStart_ = nullptr;
     QStringList arguments_;
     QSize wantedOuterSize_;      // invalid parts: nothing stored

@@ -5,6 +5,7 @@
 #include "app/forms.h"
 #include "calc/ui/tiprows.h"
 #include "online/ui/clickscripthandin.h"
+#include "online/ui/orderform.h"
 #include "online/ui/scriptchooserform.h"
 #include "online/ui/tipmailcontroller.h"
 #include "platform/dates.h"
@@ -64,7 +65,17 @@ public:
         return g;
     }
 
-    void prepareOrder(int, int, const QString&) override {}
+    void prepareOrder(int tipCount, int superzahl, const QString& tipFileName) override
+    {
+        TAbgabe* order = forms().abgabe;
+        if (!order)
+            return;
+        order->setPortalUrl(form_.state().portalUrl);
+        order->TipCount = tipCount;
+        order->upDown1()->setPosition(superzahl);
+        order->TipFileName = tipFileName;
+        order->ComboBox1Change();
+    }
 
 private:
     TForm1& form_;

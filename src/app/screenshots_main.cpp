@@ -141,6 +141,11 @@ int main(int argc, char** argv)
     form5->resize(form5->sizeHint().width(), std::max(408, form5->sizeHint().height()));
     QApplication::processEvents();
     grab(form5, QStringLiteral("%1/form-Form5-print.png").arg(out));
+    // and in the online hand-in's layout
+    form5->setOnlineLayout(true, main->state().messages[37]);
+    QApplication::processEvents();
+    grab(form5, QStringLiteral("%1/form-Form5-online.png").arg(out));
+    form5->setOnlineLayout(false);
     zp::forms().druckerwahl->Button1Click();
     grab(zp::forms().druckerwahl, QStringLiteral("%1/form-Druckerwahl-filled.png").arg(out));
     main->close();

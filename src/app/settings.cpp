@@ -147,6 +147,14 @@ void SettingsBinding::buildTable()
         [&s](const QVariant& v) { s.clickScriptDownloadUrl = v.toString(); });
     add(QStringLiteral("QuotaPageURL"), Kind::Text, [&s] { return QVariant(s.quotaPageUrl); },
         [&s](const QVariant& v) { s.quotaPageUrl = v.toString(); });
+    add(QStringLiteral("SubmissionServiceURL"), Kind::Text, [&s] { return QVariant(s.submissionServiceUrl); },
+        [&s](const QVariant& v) { s.submissionServiceUrl = v.toString(); });
+    add(QStringLiteral("PortalURL"), Kind::Text, [&s] { return QVariant(s.portalUrl); },
+        [&s](const QVariant& v) { s.portalUrl = v.toString(); });
+    add(QStringLiteral("PortalPartnerRefURL"), Kind::Text, [&s] { return QVariant(s.portalPartnerRef); },
+        [&s](const QVariant& v) { s.portalPartnerRef = v.toString(); });
+    add(QStringLiteral("MakerSiteURL"), Kind::Text, [&s] { return QVariant(s.makerSiteUrl); },
+        [&s](const QVariant& v) { s.makerSiteUrl = v.toString(); });
     // outside addresses of the frame's links and the draws-file tools
     auto address = [this](const char* name, QString* f) {
         add(QString::fromLatin1(name), Kind::Text, [f] { return QVariant(*f); }, [f](const QVariant& v) { *f = v.toString(); });
@@ -343,6 +351,12 @@ void SettingsBinding::load()
         });
         group([&] { read(key, QStringLiteral("DrawServerURL")); });
         group([&] { read(key, QStringLiteral("EvaluationPageURL")); });
+        group([&] {
+            read(key, QStringLiteral("SubmissionServiceURL"));
+            read(key, QStringLiteral("PortalURL"));
+            read(key, QStringLiteral("PortalPartnerRefURL"));
+            read(key, QStringLiteral("MakerSiteURL"));
+        });
         group([&] { read(key, QStringLiteral("ScriptServerURL")); });
         group([&] { read(key, QStringLiteral("ClickScriptDownloadURL")); });
         group([&] { read(key, QStringLiteral("QuotaPageURL")); });

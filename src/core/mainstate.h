@@ -46,6 +46,11 @@ struct MirroredSettings {
     QString scriptServerUrl;             // setting ScriptServerURL: the click-script refresh
     QString clickScriptDownloadUrl;      // setting ClickScriptDownloadURL: the click-script installer
     QString quotaPageUrl;                // setting QuotaPageURL: the quota server
+    // the online hand-in's addresses (settings of the same names)
+    QString submissionServiceUrl;        // SubmissionServiceURL
+    QString portalUrl;                   // PortalURL
+    QString portalPartnerRef;            // PortalPartnerRefURL: the six-digit partner reference
+    QString makerSiteUrl;                // MakerSiteURL
     QString losnummer;                   // ticket number, seven digits
     qint32 neuerSchein = 0;
     qint32 spiel77Ja = 0;

@@ -50,7 +50,8 @@ TEST(Startup, FirstStartUsesDefaultsCreatesDrawsFileAndStoresEveryValue)
                             "RadioF8", "DruckSchrift", "DruckFontColor", "DruckFontSize", "DruckFontName",
                             "DruckPapier", "TippAbgabe", "ZWEIPREIS", "EINPREIS", "Browser", "URLEdit",
                             "ProxyHostEdit", "ProxyPortEdit", "DateTimePicker2", "DrawServerURL", "EvaluationPageURL", "ScriptServerURL",
-                            "ClickScriptDownloadURL", "QuotaPageURL",
+                            "ClickScriptDownloadURL", "QuotaPageURL", "SubmissionServiceURL", "PortalURL",
+                            "PortalPartnerRefURL", "MakerSiteURL",
                             "ProductPageURL", "OperatorURL", "MakerURL", "OtherProduct1URL", "OtherProduct2URL",
                             "OtherProduct3URL", "OtherProduct4URL", "PortalName", "PortalPartnerURL",
                             "DrawUploadURL", "StatisticsSiteURL"};

@@ -125,9 +125,9 @@ TForm5::TForm5(QWidget* parent) : QDialog(parent)
     speedButton3_->hide();
 
     auto* offsets = new QGridLayout;
-    auto* label1 = new QLabel(QStringLiteral("Oben:"), this);
+    auto* label1 = label1_ = new QLabel(QStringLiteral("Oben:"), this);
     label1->setObjectName("Label1");
-    auto* label2 = new QLabel(QStringLiteral("Links"), this);
+    auto* label2 = label2_ = new QLabel(QStringLiteral("Links"), this);
     label2->setObjectName("Label2");
     offsets->addWidget(label1, 0, 0);
     offsets->addWidget(upDown(1), 0, 1);
@@ -205,7 +205,8 @@ TForm5::TForm5(QWidget* parent) : QDialog(parent)
     connect(upDown(9), &QSpinBox::textChanged, this, &TForm5::Edit9Change);
     connect(bitBtn2_, &QPushButton::clicked, this, &TForm5::BitBtn2Click);
     connect(bitBtn1_, &QPushButton::clicked, this, [this] { done(AbortResult); });
-    connect(bitBtn3_, &QPushButton::clicked, this, [this] { done(OnlineResult); });
+    connect(bitBtn3_, &QPushButton::clicked, this, &TForm5::BitBtn3Click);
+    connect(checkBox(7), &QCheckBox::toggled, this, &TForm5::CheckBox7Click);
 
     resize(sizeHint().width(), 408);
 }
@@ -306,6 +307,61 @@ void TForm5::SpeedButton4Click() { emit printerChoiceRequested(); }
 
 void TForm5::Edit9Change() { applyLastDigitChange(ticket, upDown(9)->position()); }
 
+void TForm5::setOnlineLayout(bool online, const QString& caption)
+{
+    if (online == onlineLayout_)
+        return;
+    onlineLayout_ = online;
+    for (QWidget* w : std::initializer_list<QWidget*>{showPicture(), glueck(), bitBtn2_, radioGroup1_, comboBox1_, label1_,
+                                                      label2_, upDown(1), upDown(2), anpassen_, speedButton1_})
+        w->setVisible(!online);
+    for (QWidget* w : std::initializer_list<QWidget*>{label5_, bitBtn3_, radioGroup2_})
+        w->setVisible(online);
+    bitBtn3_->setDefault(online);
+    if (online) {
+        printCaption_ = windowTitle();
+        radioGroup2_->setItemIndex(1);
+        if (!caption.isEmpty())
+            setWindowTitle(caption);
+        showTicketControls();
+        // the layout's minimum still counts the print controls until it is activated
+        layout()->activate();
+        resize(width(), 260);
+    } else {
+        extra()->hide();
+        for (int n = 3; n <= 9; ++n)
+            upDown(n)->hide();
+        speedButton2_->hide();
+        speedButton3_->hide();
+        if (!printCaption_.isEmpty())
+            setWindowTitle(printCaption_);
+        layout()->activate();
+        resize(width(), 408);
+    }
+}
+
+void TForm5::BitBtn3Click()
+{
+    if (extra()->isChecked())
+        SpeedButton2Click();
+    TicketNumberResult = ticketDigitTexts();
+    done(OnlineResult);
+}
+
+void TForm5::CheckBox7Click()
+{
+    if (!extra()->isChecked()) {
+        radioGroup2_->setEnabled(true);
+        return;
+    }
+    for (QCheckBox* b : {saturday(), wednesday(), spiel77(), super6(), glueck()})
+        b->setChecked(false);
+    radioGroup2_->setItemIndex(1);
+    radioGroup2_->setEnabled(false);
+    // the Extra game's price per row and one draw's fee
+    label4_->setText(formatSlipCost(TipCount * 2.25 + fees.oneDraw));
+}
+
 void TForm5::reject() { done(OnlineResult); }
 
 void TForm5::keyPressEvent(QKeyEvent* e)
@@ -313,6 +369,9 @@ void TForm5::keyPressEvent(QKeyEvent* e)
     // the print layout has no cancel button, so Escape does not leave the dialog
     if (e->key() == Qt::Key_Escape) {
         e->accept();
+        // the online layout's cancel button is "&Online"
+        if (onlineLayout_)
+            BitBtn3Click();
         return;
     }
     QDialog::keyPressEvent(e);

@@ -50,6 +50,14 @@ public:
     QToolButton* newTicketButton() const { return speedButton2_; }
     QToolButton* checkTicketButton() const { return speedButton3_; }
     QToolButton* printerButton() const { return speedButton4_; }
+    QCheckBox* extra() const { return checkBox(7); }
+    QPushButton* onlineButton() const { return bitBtn3_; }
+    QLabel* onlineNote() const { return label5_; }
+
+    // The online hand-in's layout: portal choice, note and "&Online" instead of the print
+    // controls; caption is MessageTexts[37]. Off puts the print layout back.
+    void setOnlineLayout(bool online, const QString& caption = {});
+    bool onlineLayout() const { return onlineLayout_; }
 
     QColor printFontColour = Qt::black;
 
@@ -80,6 +88,9 @@ public slots:
     void SpeedButton3Click();
     void SpeedButton4Click();
     void Edit9Change();
+    // "&Online" and "Extra"
+    void BitBtn3Click();
+    void CheckBox7Click();
 
 signals:
     // anpassen: the slip-position form is to be shown
@@ -115,6 +126,10 @@ private:
     QPushButton* bitBtn2_ = nullptr;
     QPushButton* bitBtn3_ = nullptr;
     QLabel* label5_ = nullptr;
+    QLabel* label1_ = nullptr;
+    QLabel* label2_ = nullptr;
+    QString printCaption_;
+    bool onlineLayout_ = false;
 };
 
 } // namespace zp
