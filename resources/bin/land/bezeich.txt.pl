@@ -560,6 +560,16 @@ Anuluj
 
 Wysyłanie zakładów online
 
+Superliczba:
+
+Abonament?
+
+Portal / strona internetowa
+
+Przekaż zakłady do portalu
+
+Anuluj
+
 Wyślij zakłady online
 
 Quenzels Ziffernpilot – klient e-mail

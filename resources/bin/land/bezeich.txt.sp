@@ -560,6 +560,16 @@ Cancelar
 
 Enviar apuestas en línea
 
+Supernúmero:
+
+¿Abono?
+
+Portal web / sitio de Internet
+
+Enviar apuestas al portal
+
+Cancelar
+
 Enviar apuestas en línea
 
 Quenzels Ziffernpilot: cliente de correo
