@@ -22,19 +22,6 @@ namespace {
 
 using zp::TForm5;
 
-void whenDialogShows(std::function<void()> f, int tries = 500)
-{
-    QTimer::singleShot(0, [f, tries] {
-        TForm5* d = zp::forms().form5;
-        if (d && d->isVisible()) {
-            f();
-            return;
-        }
-        if (tries > 0)
-            whenDialogShows(f, tries - 1);
-    });
-}
-
 // Records what the desktop was asked to open instead of opening it.
 class Opened : public QObject {
     Q_OBJECT
@@ -70,7 +57,7 @@ protected:
     // runs "Ab&geben"; action gets the dialog in its online layout
     void handIn(std::function<void(TForm5&)> action)
     {
-        whenDialogShows([this, action] {
+        zpt::whenPrintDialogShows([this, action] {
             TForm5& d = form5();
             shownOnline = d.onlineLayout() && !d.onlineButton()->isHidden() && d.printButton()->isHidden() &&
                           d.windowTitle() == f->state().messages[37] && d.radioGroup2()->itemIndex() == 1;
@@ -172,7 +159,7 @@ TEST_F(Dispatcher, AbortHandsNothingOverAndThePrintDialogsCloseBoxNeither)
     EXPECT_TRUE(shownOnline);
     expectPrintLayout();
     // the print road's close box must not send the tips
-    whenDialogShows([this] { static_cast<QDialog&>(form5()).reject(); });
+    zpt::whenPrintDialogShows([this] { static_cast<QDialog&>(form5()).reject(); });
     f->SpeedButton12Click();
     EXPECT_TRUE(server.targets().isEmpty());
     EXPECT_TRUE(opened.urls.isEmpty());

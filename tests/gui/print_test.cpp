@@ -25,20 +25,6 @@ namespace {
 
 using zp::TForm5;
 
-// Runs f once the print dialog shows (gives up after a few hundred passes).
-void whenDialogShows(std::function<void()> f, int tries = 500)
-{
-    QTimer::singleShot(0, [f, tries] {
-        TForm5* d = zp::forms().form5;
-        if (d && d->isVisible()) {
-            f();
-            return;
-        }
-        if (tries > 0)
-            whenDialogShows(f, tries - 1);
-    });
-}
-
 void fillRow(Program& p, int row, std::initializer_list<int> numbers)
 {
     int i = 0;
@@ -84,7 +70,7 @@ TEST_F(PrintTest, CommandLineLoadsTheTipFileAndClosesAfterTheDialog)
     full += "1234567\r\n";
     p.home.writeFile(QStringLiteral("cmd.zpt"), full);
     bool dialogShown = false;
-    whenDialogShows([&] {
+    zpt::whenPrintDialogShows([&] {
         dialogShown = form5().isVisible();
         form5().abortButton()->click();
     });
@@ -163,7 +149,7 @@ TEST_F(PrintTest, DialogPresetsStoredLotteryOffsetsGamesAndCost)
     int item = -2, top = 0, left = 0;
     bool digitsShown = false, adjustEnabled = true;
     QString cost, bothDaysCost, noDayCost, sachsenTop;
-    whenDialogShows([&] {
+    zpt::whenPrintDialogShows([&] {
         TForm5& d = form5();
         item = d.radioGroup1()->itemIndex();
         top = d.upDown(1)->position();
@@ -207,7 +193,7 @@ TEST_F(PrintTest, PrintWritesTheSlipAsPdfAndStoresTicketAndChoices)
     fillRow(p, 0, {1, 9, 17, 25, 33, 49});
     const QString pdf = p.home.path(QStringLiteral("slip.pdf"));
     PdfPreview preview(pdf);
-    whenDialogShows([&] {
+    zpt::whenPrintDialogShows([&] {
         TForm5& d = form5();
         d.setTicketDigits({4, 4, 4, 4, 4, 4, 2});
         d.spiel77()->setCheckState(Qt::PartiallyChecked);   // grayed: no mark, stored as 0
@@ -245,7 +231,7 @@ TEST_F(PrintTest, SelfDefinedSlipWithATextThatIsNoNumberStopsBeforeThePreview)
     PdfPreview preview(pdf);
     zp::forms().form8->edit(2)->setText(QStringLiteral("zwölf"));
     bool adjustEnabled = false;
-    whenDialogShows([&] {
+    zpt::whenPrintDialogShows([&] {
         form5().radioGroup1()->setItemIndex(13);
         adjustEnabled = form5().adjustButton()->isEnabled();
         form5().printButton()->click();
@@ -263,7 +249,7 @@ TEST_F(PrintTest, SlipPictureWithAnUnreadableFileStopsWithAMessage)
     zp::TForm1& f = p.start();
     PdfPreview preview(p.home.path(QStringLiteral("slip.pdf")));
     p.home.writeFile(QStringLiteral("schein.jpg"), "no picture");
-    whenDialogShows([&] {
+    zpt::whenPrintDialogShows([&] {
         form5().radioGroup1()->setItemIndex(0);
         form5().showPicture()->setChecked(true);
         form5().printButton()->click();

@@ -7,12 +7,15 @@
 #include "platform/programfolder.h"
 #include "platform/registry.h"
 #include "platform/ui/controls.h"
+#include "print/ui/printsettingsdialog.h"
 #include "testsupport.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
+#include <QTimer>
+#include <functional>
 #include <gtest/gtest.h>
 
 // Tests find the window's controls by their designed names, as a user reads them.
@@ -28,6 +31,19 @@ T* ctl(const QObject* root, const QString& name)
 }
 inline QCheckBox* checkBox(const QObject* root, int n) { return ctl<QCheckBox>(root, QStringLiteral("CheckBox%1").arg(n)); }
 inline zp::UpDown* upDown(const QObject* root, int n) { return ctl<zp::UpDown>(root, QStringLiteral("UpDown%1").arg(n)); }
+// Runs f once the modal print dialog shows (gives up after a few hundred event-loop passes).
+inline void whenPrintDialogShows(std::function<void()> f, int tries = 500)
+{
+    QTimer::singleShot(0, [f, tries] {
+        zp::TForm5* d = zp::forms().form5;
+        if (d && d->isVisible()) {
+            f();
+            return;
+        }
+        if (tries > 0)
+            whenPrintDialogShows(f, tries - 1);
+    });
+}
 inline QString statusText(const zp::TForm1* f, int panel) { return f->controls().statusPanels.at(std::size_t(panel))->text(); }
 
 } // namespace zpt
