@@ -8,6 +8,7 @@
 #include "doubles.h"
 #include "platform/ui/dialogs.h"
 #include "platform/programfolder.h"
+#include "online/ui/browserform.h"
 #include "online/ui/scriptchooserform.h"
 #include "print/ui/printerchoiceform.h"
 #include "print/ui/printsettingsdialog.h"
@@ -23,6 +24,9 @@
 #include <QLineEdit>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QTimer>
+#include <QEventLoop>
+#include <QWebEngineView>
 
 namespace {
 
@@ -36,6 +40,9 @@ void grab(QWidget* w, const QString& file)
 int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The embedded browser will not start as root with its sandbox on (builds and CI run as
+    // root); this tool shows it nothing but its own built-in page.
+    qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
     QApplication app(argc, argv);
     const QString out = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("screens");
     // a language code as second argument renders in that language
@@ -146,6 +153,26 @@ int main(int argc, char** argv)
     QApplication::processEvents();
     grab(form5, QStringLiteral("%1/form-Form5-online.png").arg(out));
     form5->setOnlineLayout(false);
+    // the browser form as it would stand on a portal's upload page
+    if (zp::TWebbrow* web = zp::forms().webbrow) {
+        web->resize(780, 560);   // its own size, not the one the loop above fitted
+        web->show();
+        QEventLoop loaded;
+        QObject::connect(web->webBrowser1(), &QWebEngineView::loadFinished, &loaded, &QEventLoop::quit);
+        QTimer::singleShot(15000, &loaded, &QEventLoop::quit);
+        web->webBrowser1()->setHtml(QStringLiteral(
+            "<html><body style='font-family:sans-serif'><h2>Beispielportal</h2>"
+            "<form name='upload'><p>Lotterie: <select name='product_type'><option>UK_LOTTO</option></select></p>"
+            "<p>Datei: <input type='file' name='comfort_file'></p>"
+            "<p>Monate: <input name='month' value='0'></p>"
+            "<p><input type='submit' name='warenkorb' value='In den Warenkorb'></p></form></body></html>"));
+        loaded.exec();
+        QEventLoop painted;
+        QTimer::singleShot(500, &painted, &QEventLoop::quit);
+        painted.exec();
+        grab(web, QStringLiteral("%1/form-Webbrow-shown.png").arg(out));
+        web->hide();
+    }
     zp::forms().druckerwahl->Button1Click();
     grab(zp::forms().druckerwahl, QStringLiteral("%1/form-Druckerwahl-filled.png").arg(out));
     main->close();

@@ -7,6 +7,7 @@
 #include "core/ui/framecontroller.h"
 #include "calc/ui/tiprows.h"
 #include "draws/drawsfile.h"
+#include "online/ui/browserform.h"
 #include "platform/dates.h"
 #include "platform/programfolder.h"
 #include "platform/random.h"
@@ -441,6 +442,10 @@ void TForm1::FormShow()
         Dialogs::current().showError(QString::fromUtf8(e.what()));
         return;
     }
+
+    // the browser form's caption names the portal
+    if (TWebbrow* browser = forms().webbrow)
+        browser->setPortalUrl(state_.portalUrl);
 
     state_.drawsFileName = QString::fromLatin1(DrawsFile::DefaultName);
     history_.setFile(state_.programFolder, state_.drawsFileName);

@@ -570,7 +570,11 @@ Przekaż zakłady do portalu
 
 Anuluj
 
-Wyślij zakłady online
+Sprawdź zakłady, a następnie je wyślij
+
+Zakłady są przekazywane
+
+Po wysłaniu zakładów zamknij tutaj to okno
 
 Quenzels Ziffernpilot – klient e-mail
 

@@ -570,7 +570,11 @@ Enviar apuestas al portal
 
 Cancelar
 
-Enviar apuestas en línea
+Compruebe sus apuestas y luego envíelas
+
+Enviando sus apuestas
+
+Cierre esta ventana aquí cuando haya enviado sus apuestas
 
 Quenzels Ziffernpilot: cliente de correo
 
