@@ -19,7 +19,7 @@ namespace zp {
 namespace {
 
 // How long the file field's chooser may take to be asked before the walk goes on without it.
-constexpr int kChooserWaitMs = 1000;
+constexpr int kChooserWaitMs = 3000;
 
 } // namespace
 
