@@ -1,16 +1,14 @@
 #pragma once
 // A small lottery portal on 127.0.0.1 for the browser form: a start page with links, the
 // upload page with its form, the basket that takes the upload, and plain pages after it.
-#include <httplib.h>
+#include "localserver.h"
 
 #include <QString>
 #include <QStringList>
 
-#include <chrono>
 #include <map>
 #include <mutex>
 #include <string>
-#include <thread>
 
 class PortalServer {
 public:
@@ -28,14 +26,14 @@ public:
             };
         };
         // no kept-alive connections: the browser keeps idle ones open, which would hold up stop()
-        server_.set_keep_alive_max_count(1);
-        server_.Get("/start", page(R"(<html><body>
+        http_.server().set_keep_alive_max_count(1);
+        http_.server().Get("/start", page(R"(<html><body>
             <a href="/news">Neuigkeiten</a>
             <a href="/old-UPLOAD-page">Alte Seite</a>
             <a href="/Upload?from=start">Tipps hochladen</a>
             <a href="/contact">Kontakt</a>
             </body></html>)"));
-        server_.Get("/Upload", page(R"(<html><body>
+        http_.server().Get("/Upload", page(R"(<html><body>
             <form name="upload" method="post" action="/warenkorb" enctype="multipart/form-data">
               <select name="product_type"
                       onchange="document.getElementsByName('lottery_chosen')[0].value = this.value">
@@ -49,14 +47,14 @@ public:
               <input type="text" name="note" value="">
               <input type="submit" name="warenkorb" value="In den Warenkorb">
             </form></body></html>)"));
-        server_.Get("/framed", page(R"(<html><body>
+        http_.server().Get("/framed", page(R"(<html><body>
             <iframe src="/ads.example/x"></iframe>
             <iframe src="/banner/top.png"></iframe>
             <iframe src="/heias_image/1"></iframe>
             <iframe src="/Facebook/like"></iframe>
             <iframe src="/own-frame"></iframe>
             </body></html>)"));
-        server_.Post("/warenkorb", [this](const httplib::Request& req, httplib::Response& res) {
+        http_.server().Post("/warenkorb", [this](const httplib::Request& req, httplib::Response& res) {
             record(req);
             Upload u;
             for (const auto& [name, part] : req.files) {
@@ -70,19 +68,11 @@ public:
             }
             res.set_content("<html><body>Bitte prüfen</body></html>", "text/html; charset=utf-8");
         });
-        server_.Get(R"(/.*)", page("<html><body>Seite</body></html>"));
-        port_ = server_.bind_to_any_port("127.0.0.1");
-        thread_ = std::thread([this] { server_.listen_after_bind(); });
-        while (!server_.is_running())
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    ~PortalServer()
-    {
-        server_.stop();
-        thread_.join();
+        http_.server().Get(R"(/.*)", page("<html><body>Seite</body></html>"));
+        http_.start();
     }
 
-    QString url(const QString& path) const { return QStringLiteral("http://127.0.0.1:%1%2").arg(port_).arg(path); }
+    QString url(const QString& path) const { return http_.base() + path; }
 
     QStringList paths() const
     {
@@ -102,10 +92,8 @@ private:
         paths_ << QString::fromStdString(req.path);
     }
 
-    httplib::Server server_;
-    int port_ = -1;
-    std::thread thread_;
     mutable std::mutex mutex_;
     QStringList paths_;
     std::vector<Upload> uploads_;
+    LocalServer http_;
 };

@@ -1,6 +1,6 @@
 #pragma once
 // A draw-results server on 127.0.0.1 for the update tests, on a free port.
-#include <httplib.h>
+#include "localserver.h"
 
 #include <QString>
 #include <QStringList>
@@ -9,7 +9,6 @@
 #include <map>
 #include <mutex>
 #include <string>
-#include <thread>
 
 class DrawServer {
 public:
@@ -20,7 +19,7 @@ public:
 
     DrawServer()
     {
-        server_.Get("/zahlen/pilot59.asp", [this](const httplib::Request& req, httplib::Response& res) {
+        http_.server().Get("/zahlen/pilot59.asp", [this](const httplib::Request& req, httplib::Response& res) {
             const std::string date = req.get_param_value("Datum");
             Answer a{500, ""};  // a date without an answer is not drawn yet
             std::function<void()> hook;
@@ -38,19 +37,12 @@ public:
             res.status = a.status;
             res.set_content(a.body, "text/plain");
         });
-        // the listening socket exists from here on, so no request can come too early
-        port_ = server_.bind_to_any_port("127.0.0.1");
-        thread_ = std::thread([this] { server_.listen_after_bind(); });
-    }
-    ~DrawServer()
-    {
-        server_.stop();
-        thread_.join();
+        http_.start();
     }
 
-    httplib::Server& server() { return server_; }
-    QString base() const { return QStringLiteral("http://127.0.0.1:%1").arg(port_); }
-    int port() const { return port_; }
+    httplib::Server& server() { return http_.server(); }
+    QString base() const { return http_.base(); }
+    int port() const { return http_.port(); }
 
     void answer(const std::string& date, int status, const std::string& body)
     {
@@ -75,12 +67,10 @@ public:
     }
 
 private:
-    httplib::Server server_;
-    int port_ = -1;
-    std::thread thread_;
     mutable std::mutex mutex_;
     std::map<std::string, Answer> answers_;
     std::map<std::string, std::function<void()>> hooks_;
     QStringList dates_;
     QStringList targets_;
+    LocalServer http_;
 };

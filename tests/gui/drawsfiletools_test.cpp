@@ -3,13 +3,12 @@
 #include "draws/ui/drawsfiletools.h"
 #include "fixtures/drawfixtures.h"
 
-#include <httplib.h>
+#include "localserver.h"
 
 #include <QPushButton>
 
 #include <map>
 #include <mutex>
-#include <thread>
 
 using fixtures::day;
 
@@ -20,7 +19,7 @@ class StatisticsSite {
 public:
     StatisticsSite()
     {
-        server_.Get("/layer.php", [this](const httplib::Request& req, httplib::Response& res) {
+        http_.server().Get("/layer.php", [this](const httplib::Request& req, httplib::Response& res) {
             std::lock_guard<std::mutex> lock(mutex_);
             const int n = std::stoi(req.get_param_value("nr"));
             pagesAsked_.push_back(n);
@@ -28,20 +27,14 @@ public:
             res.status = it == pages_.end() ? 200 : it->second.first;
             res.set_content(it == pages_.end() ? "<html>Keine weiteren Daten</html>" : it->second.second, "text/html");
         });
-        server_.Get("/zahlen/Pilot49_eintragen.asp", [this](const httplib::Request& req, httplib::Response& res) {
+        http_.server().Get("/zahlen/Pilot49_eintragen.asp", [this](const httplib::Request& req, httplib::Response& res) {
             std::lock_guard<std::mutex> lock(mutex_);
             uploads_.push_back(req.target);
             res.status = uploads_.size() == 1 ? 500 : 200;   // a failed one is passed over
         });
-        port_ = server_.bind_to_any_port("127.0.0.1");
-        thread_ = std::thread([this] { server_.listen_after_bind(); });
+        http_.start();
     }
-    ~StatisticsSite()
-    {
-        server_.stop();
-        thread_.join();
-    }
-    QString base() const { return QStringLiteral("http://127.0.0.1:%1").arg(port_); }
+    QString base() const { return http_.base(); }
     void page(int n, const std::string& html, int status = 200)
     {
         std::lock_guard<std::mutex> lock(mutex_);
@@ -54,13 +47,11 @@ public:
     }
 
 private:
-    httplib::Server server_;
-    int port_ = -1;
-    std::thread thread_;
     mutable std::mutex mutex_;
     std::map<int, std::pair<int, std::string>> pages_;
     std::vector<int> pagesAsked_;
     std::vector<std::string> uploads_;
+    LocalServer http_;
 };
 
 std::string drawPage(const std::string& date, std::initializer_list<int> a, std::initializer_list<int> b = {})

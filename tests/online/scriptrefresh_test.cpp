@@ -2,7 +2,7 @@
 #include "platform/httpclient.h"
 #include "testsupport.h"
 
-#include <httplib.h>
+#include "localserver.h"
 
 #include <QDir>
 #include <QFile>
@@ -10,9 +10,7 @@
 #include <QTimeZone>
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <mutex>
-#include <thread>
 
 using namespace zp;
 using Outcome = scriptrefresh::Outcome;
@@ -24,7 +22,7 @@ class ScriptServer {
 public:
     ScriptServer()
     {
-        server_.Get(R"(/scripts/(.*))", [this](const httplib::Request& req, httplib::Response& res) {
+        http_.server().Get(R"(/scripts/(.*))", [this](const httplib::Request& req, httplib::Response& res) {
             std::lock_guard<std::mutex> lock(mutex_);
             paths_ << QString::fromStdString(req.path);
             res.status = status_;
@@ -32,17 +30,9 @@ public:
                 res.set_header("Last-Modified", lastModified_);
             res.set_content(body_, "text/plain");
         });
-        port_ = server_.bind_to_any_port("127.0.0.1");
-        thread_ = std::thread([this] { server_.listen_after_bind(); });
-        while (!server_.is_running())
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        http_.start();
     }
-    ~ScriptServer()
-    {
-        server_.stop();
-        thread_.join();
-    }
-    QString base() const { return QStringLiteral("http://127.0.0.1:%1").arg(port_); }
+    QString base() const { return http_.base(); }
     void answer(int status, const std::string& body, const std::string& lastModified)
     {
         std::lock_guard<std::mutex> lock(mutex_);
@@ -57,14 +47,12 @@ public:
     }
 
 private:
-    httplib::Server server_;
-    int port_ = -1;
-    std::thread thread_;
     mutable std::mutex mutex_;
     int status_ = 200;
     std::string body_;
     std::string lastModified_;
     QStringList paths_;
+    LocalServer http_;
 };
 
 // The local template's time: 1 June 2020, 12:00 UTC.
