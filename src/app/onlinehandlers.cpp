@@ -10,7 +10,8 @@
 #include "online/ui/tipmailcontroller.h"
 #include "platform/dates.h"
 #include "platform/ui/controls.h"
-#include "print/superzahlchoice.h"
+#include "draws/ui/drawnavigator.h"
+#include "print/ui/printcontroller.h"
 #include "stats/ticketnumber.h"
 
 #include <QAbstractButton>
@@ -31,20 +32,12 @@ public:
 
     int chooseSuperzahl() override
     {
-        const MainControls& c = form_.controls();
-        SuperzahlSettings settings;
-        settings.option = c.superzahlOption->itemIndex();
-        settings.excludeRecent = c.box(&CalcParams::superzahlExcludeOn)->isChecked();
-        settings.recentDraws = c.spinner(&CalcParams::superzahlExcludeDraws)->position();
-        settings.ticketNumberLevel = c.ticketOption->itemIndex();
-        SuperzahlWindow window;
-        window.pickerStart = c.analysisStartPicker->dayCount();
-        window.pickerEnd = c.drawDatePicker->dayCount();
-        window.filter.saturday = c.box(&CalcParams::saturdayDraws)->isChecked();
-        window.filter.wednesday = c.box(&CalcParams::wednesdayDraws)->isChecked();
+        const SuperzahlSettings settings = superzahlSettingsOf(form_.controls());
+        QList<DrawRecord> records;
+        if (!readHistory(form_.history(), records))
+            return -1;
         RandomGenerator& rng = RandomGenerator::shared();
-        const QList<DrawRecord> records = form_.history().records();
-        const SuperzahlChoice choice = zp::chooseSuperzahl(settings, records, window, rng);
+        const SuperzahlChoice choice = zp::chooseSuperzahl(settings, records, superzahlWindowOf(form_.controls()), rng);
         // the new ticket number keeps the Superzahl; this road uses only that digit
         generateTicketNumber(settings.ticketNumberLevel, choice.superzahl, records, rng);
         return choice.superzahl;

@@ -85,7 +85,7 @@ int main(int argc, char** argv)
             pages->setCurrentIndex(i);
             QApplication::processEvents();
             grab(main, QStringLiteral("%1/%2main-%3-%4%5.png").arg(out, prefix).arg(i).arg(pages->tabText(i).replace(' ', '_').replace('/', '_'), suffix));
-            if (pages->widget(i)->objectName() == QLatin1String("TabSheet6")) {
+            if (pages->widget(i) == main->controls().calcPage) {
                 QTabWidget* sub = main->controls().calcPages;
                 for (int j = 0; j < sub->count(); ++j) {
                     sub->setCurrentIndex(j);

@@ -230,6 +230,19 @@ TEST_F(ClickScriptHandInTest, TipsFolderThatCannotBeCreatedStopsAtOnce)
     EXPECT_EQ(p.home.readFile("Tipps"), QByteArray("eine Datei"));
 }
 
+TEST_F(ClickScriptHandInTest, UnreadableDrawsFileStopsWithItsMessage)
+{
+    installProgram();
+    chooser({});
+    QFile::remove(p.home.path("ZahlenUK.dat"));
+    QDir().mkpath(p.home.path("ZahlenUK.dat"));
+    handIn();
+    ASSERT_EQ(p.dialogs.errors.size(), 1);
+    EXPECT_EQ(chooserShown, 0);
+    EXPECT_EQ(p.main->state().losnummer, QString());
+    EXPECT_FALSE(QFileInfo::exists(received()));
+}
+
 TEST_F(ClickScriptHandInTest, OverlongValueIsRefusedBeforeAnythingIsWritten)
 {
     installProgram();

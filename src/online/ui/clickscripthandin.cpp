@@ -58,6 +58,8 @@ void ClickScriptHandIn::OnlineSpielClick()
     const double handIn = tipfile::handInDate(c_.drawDatePicker->dayCount(), dates::today());
 
     const int superzahl = host_.chooseSuperzahl();
+    if (superzahl < 0)
+        return;
     const ClickScriptRows rows = fields_();
     int present = 0;
     for (const auto& row : rows)

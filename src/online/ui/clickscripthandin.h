@@ -18,7 +18,7 @@ public:
     virtual ~HandInHost() = default;
     // The Superzahl choice, then a new ticket number in the print dialog that keeps it as
     // its last digit; returns the Superzahl 0..9.
-    virtual int chooseSuperzahl() = 0;
+    virtual int chooseSuperzahl() = 0;   // -1 when the draws could not be read (the error was shown)
     // The print dialog's game boxes as they stand.
     virtual clickscript::Games games() const = 0;
     // The order form: tip count, Superzahl and tip file name; it works out its price.

@@ -34,27 +34,33 @@ PrintController::PrintController(MainState& state, DrawHistory& history, const M
 {
 }
 
-int PrintController::superzahlWahl()
+SuperzahlSettings superzahlSettingsOf(const MainControls& c)
 {
     SuperzahlSettings settings;
-    settings.option = c_.superzahlOption->itemIndex();
-    settings.excludeRecent = c_.box(&CalcParams::superzahlExcludeOn)->isChecked();
-    settings.recentDraws = c_.spinner(&CalcParams::superzahlExcludeDraws)->position();
-    settings.ticketNumberLevel = c_.ticketOption->itemIndex();
+    settings.option = c.superzahlOption->itemIndex();
+    settings.excludeRecent = c.box(&CalcParams::superzahlExcludeOn)->isChecked();
+    settings.recentDraws = c.spinner(&CalcParams::superzahlExcludeDraws)->position();
+    settings.ticketNumberLevel = c.ticketOption->itemIndex();
+    return settings;
+}
 
+SuperzahlWindow superzahlWindowOf(const MainControls& c)
+{
     SuperzahlWindow window;
-    window.pickerStart = c_.analysisStartPicker->dayCount();
-    window.pickerEnd = c_.drawDatePicker->dayCount();
-    window.filter.saturday = c_.box(&CalcParams::saturdayDraws)->isChecked();
-    window.filter.wednesday = c_.box(&CalcParams::wednesdayDraws)->isChecked();
+    window.pickerStart = c.analysisStartPicker->dayCount();
+    window.pickerEnd = c.drawDatePicker->dayCount();
+    window.filter.saturday = c.box(&CalcParams::saturdayDraws)->isChecked();
+    window.filter.wednesday = c.box(&CalcParams::wednesdayDraws)->isChecked();
+    return window;
+}
 
+int PrintController::superzahlWahl()
+{
+    const SuperzahlSettings settings = superzahlSettingsOf(c_);
+    const SuperzahlWindow window = superzahlWindowOf(c_);
     QList<DrawRecord> records;
-    try {
-        records = history_.records();
-    } catch (const DrawsFileError& e) {
-        Dialogs::current().showError(QString::fromUtf8(e.what()));
+    if (!readHistory(history_, records))
         return -1;
-    }
     const SuperzahlChoice choice = chooseSuperzahl(settings, records, window, RandomGenerator::shared());
     // the window shows the charts the choice read, the last one stays on the chart page
     for (SuperzahlChart chart : choice.chartsRun)

@@ -5,6 +5,7 @@
 #include "core/mainstate.h"
 #include "core/ui/maincontrols.h"
 #include "draws/drawhistory.h"
+#include "print/superzahlchoice.h"
 
 #include <QObject>
 #include <functional>
@@ -18,6 +19,10 @@ class TForm4;
 class TForm5;
 class TForm8;
 class TDruckerwahl;
+
+// The Superzahl settings and the charts' window as the main window's controls hold them.
+SuperzahlSettings superzahlSettingsOf(const MainControls& c);
+SuperzahlWindow superzahlWindowOf(const MainControls& c);
 
 struct PrintForms {
     TForm5* form5 = nullptr;
