@@ -25,7 +25,7 @@ QString readText(const RegistryKey& key, const QString& name)
 
 } // namespace
 
-std::vector<std::pair<QString, QString>> placeholderValues(const ClickScriptRows& rows, const QString& tipFilePath,
+std::vector<std::pair<QString, QString>> placeholderValues(const TipFieldTexts& rows, const QString& tipFilePath,
                                                            const Games& games)
 {
     std::vector<std::pair<QString, QString>> table;
@@ -44,7 +44,7 @@ std::vector<std::pair<QString, QString>> placeholderValues(const ClickScriptRows
     return table;
 }
 
-QString fill(const QString& templateText, const ClickScriptRows& rows, const QString& tipFilePath, const Games& games)
+QString fill(const QString& templateText, const TipFieldTexts& rows, const QString& tipFilePath, const Games& games)
 {
     QString text = templateText;
     // the brackets belong to each name, so "[Z1_1]" never matches inside "[Z1_10]"

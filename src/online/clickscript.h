@@ -2,19 +2,17 @@
 // Click scripts: templates (".qks") with placeholders in square brackets, filled with the
 // tip rows and game options, saved in "Tipps" and handed to the separate click-script
 // program together with four free parameters. Also the settings of that program's key.
+#include "core/tiptexts.h"
+
 #include <QString>
 #include <QStringList>
 
-#include <array>
 #include <utility>
 #include <vector>
 
 namespace zp {
 
 class RegistryKey;
-
-// The twelve rows of six tip-field texts, row by row.
-using ClickScriptRows = std::array<std::array<QString, 6>, 12>;
 
 namespace clickscript {
 
@@ -40,12 +38,12 @@ struct Games {
 // The placeholders and their values in the order they are replaced: "[Z1_1]" .. "[Z6_12]"
 // (row outer, number inner), "[MELDUNGFERTIG]", "[TIPPDATEI]", "[MI]", "[SA]", "[MISA]",
 // "[GLUECK]", "[SPIEL77]", "[SUPER6]".
-std::vector<std::pair<QString, QString>> placeholderValues(const ClickScriptRows& rows, const QString& tipFilePath,
+std::vector<std::pair<QString, QString>> placeholderValues(const TipFieldTexts& rows, const QString& tipFilePath,
                                                            const Games& games);
 
 // Every occurrence of each placeholder, in table order, each step over the whole text so far;
 // unknown bracketed words stay as they are.
-QString fill(const QString& templateText, const ClickScriptRows& rows, const QString& tipFilePath, const Games& games);
+QString fill(const QString& templateText, const TipFieldTexts& rows, const QString& tipFilePath, const Games& games);
 
 // "<programFolder>Tipps/yyyymmdd.qks" for today.
 QString filledScriptPath(const QString& programFolder, double today);

@@ -1,19 +1,17 @@
 #pragma once
-#include "core/tiptexts.h"
 // The address that hands the tip rows to the Tipp24 portal: every tip number and option as
 // a query key behind the prefix the submission service answers (or the fixed address of
 // the Extra game). Plain data in, text out; no widgets.
+#include "core/tiptexts.h"
+
 #include <QByteArray>
 #include <QDate>
 #include <QString>
 #include <QStringList>
 
-#include <array>
 #include <optional>
 
 namespace zp::portal {
-
-// The texts of the 72 tip fields, row by row ("1. Tipp" first), as the fields show them.
 
 // Names of the settings that hold the outside addresses of this road.
 inline constexpr char kSubmissionServiceSetting[] = "SubmissionServiceURL";

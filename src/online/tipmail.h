@@ -1,16 +1,13 @@
 #pragma once
-#include "core/tiptexts.h"
 // The e-mail of the tip rows: subject, plain-text lines and the link to the online
 // evaluation page that carries all 72 tip fields.
+#include "core/tiptexts.h"
+
 #include <QDate>
 #include <QString>
 #include <QStringList>
 
-#include <array>
-
 namespace zp {
-
-// The texts of the twelve rows of six tip fields, row by row.
 
 struct TipMail {
     QString subject;

@@ -13,9 +13,9 @@ using namespace zp;
 
 namespace {
 
-ClickScriptRows sampleRows()
+TipFieldTexts sampleRows()
 {
-    ClickScriptRows rows;
+    TipFieldTexts rows;
     rows[0] = {"1", "2", "3", "4", "5", "6"};
     rows[9] = {"10", "20", "30", "40", "50", "59"};
     rows[11] = {"7", "", "", "", "", ""};

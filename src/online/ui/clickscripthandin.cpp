@@ -38,7 +38,7 @@ void storeHandInSettings(const MainState& s)
 } // namespace
 
 ClickScriptHandIn::ClickScriptHandIn(MainState& state, const MainControls& controls, HandInHost& host,
-                                     std::function<ClickScriptRows()> fields, std::function<TQKSForm*()> chooser)
+                                     std::function<TipFieldTexts()> fields, std::function<TQKSForm*()> chooser)
     : execChooser([](TQKSForm& f) { return f.exec(); }),
       openAddress([](const QString& url) { return shell::openDocument(url); }),
       state_(state), c_(controls), host_(host), fields_(std::move(fields)), chooser_(std::move(chooser))
@@ -60,7 +60,7 @@ void ClickScriptHandIn::OnlineSpielClick()
     const int superzahl = host_.chooseSuperzahl();
     if (superzahl < 0)
         return;
-    const ClickScriptRows rows = fields_();
+    const TipFieldTexts rows = fields_();
     int present = 0;
     for (const auto& row : rows)
         present += row[0].isEmpty() ? 0 : 1;

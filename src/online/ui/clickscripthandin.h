@@ -29,7 +29,7 @@ class ClickScriptHandIn : public QObject {
     Q_OBJECT
 public:
     ClickScriptHandIn(MainState& state, const MainControls& controls, HandInHost& host,
-                      std::function<ClickScriptRows()> fields, std::function<TQKSForm*()> chooser);
+                      std::function<TipFieldTexts()> fields, std::function<TQKSForm*()> chooser);
 
     // Seams for tests: the chooser shown modally, the address of the installer opened.
     std::function<int(TQKSForm&)> execChooser;
@@ -51,7 +51,7 @@ private:
     MainState& state_;
     const MainControls& c_;
     HandInHost& host_;
-    std::function<ClickScriptRows()> fields_;
+    std::function<TipFieldTexts()> fields_;
     std::function<TQKSForm*()> chooser_;
 };
 
