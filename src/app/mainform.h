@@ -45,15 +45,12 @@ public:
     DrawHistory& history() { return history_; }
 
     TipRows& tipRows() { return *tipRows_; }
-    DrawNavigator& navigator() { return *navigator_; }
     DrawUpdate& drawUpdate() { return *drawUpdate_; }
     DrawEntry& drawEntry() { return *drawEntry_; }
-    ChartController& charts() { return *charts_; }
     CalculationController& calculation() { return *calculation_; }
     TipMailController& tipMail() { return *tipMail_; }
     ClickScriptHandIn& clickScript() { return *clickScript_; }
     PrintController& print() { return *print_; }
-    BackTestController& backTests() { return *backTests_; }
     PerDrawChartController& perDrawCharts() { return *perDrawCharts_; }
 
     // Command line handed over by the entry point (without the program name).
@@ -104,7 +101,6 @@ public slots:
     void OnlineTippClick();
     void SpeedButton17Click();
     void LosnummerClick();
-    OnlineDispatcher& dispatcher() { return *dispatcher_; }
     // tip files, tip text, Superzahl and slip printing (printhandlers.cpp)
     void SpeedButton15Click();
     void SpeedButton16Click();
@@ -154,7 +150,6 @@ public slots:
     void SpeedButton14Click();
 public:
     FrameController& frame() { return *frame_; }
-    DrawsFileTools& drawsFileTools() { return *drawsFileTools_; }
     // the height the pages were designed for (client height with menu and status bar)
     int designedHeight() const;
 protected:

@@ -330,10 +330,8 @@ MailBuild buildMail(const MailDraft& d, const QDateTime& now)
             bool seen = false;
             for (const QByteArray& r : m.recipients)
                 seen = seen || r.compare(rcpt, Qt::CaseInsensitive) == 0;
-            if (!seen) {
+            if (!seen)
                 m.recipients << rcpt;
-                m.recipientNames << a.address.toLatin1();
-            }
         }
     }
     if (m.recipients.isEmpty())

@@ -66,7 +66,6 @@ struct MimePart {
 struct OutgoingMail {
     QByteArray envelopeFrom;           // "<addr>"
     QList<QByteArray> recipients;      // "<addr>", To, CC and BCC, each address once
-    QList<QByteArray> recipientNames;  // the same addresses as typed, for messages
     QList<QByteArray> headers;         // complete header lines without the Content-Type
     MimePart body;                     // the top-level multipart
 };

@@ -178,11 +178,6 @@ AddressResult buildPortalAddress(const PortalOrder& order, const QByteArray& ser
     return joinAddress(prefix, query.address);
 }
 
-QString ticketNumberFromDigits(const QStringList& digitTexts)
-{
-    return digitTexts.join(QString());
-}
-
 QString ticketLabelCaption(const QString& scheinNrText, const QString& ticketNumber)
 {
     return scheinNrText + QStringLiteral(": ") + ticketNumber;
@@ -192,12 +187,6 @@ QString portalItemText(const QString& portalUrl, const QString& fallback)
 {
     const QString host = QUrl(portalUrl.trimmed()).host();
     return host.isEmpty() ? fallback : host;
-}
-
-QStringList dispatcherPortalItems(const QString& otherPortalUrl, const QString& portalUrl)
-{
-    return {portalItemText(otherPortalUrl, QStringLiteral("Click-Script")),
-            portalItemText(portalUrl, QStringLiteral("Tipp24"))};
 }
 
 bool extraOffered(const QDate& today)

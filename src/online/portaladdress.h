@@ -75,18 +75,12 @@ AddressResult buildPortalAddress(const PortalOrder& order, const QByteArray& ser
 // "<what> ist nicht eingestellt (Wert „<setting>“ der Einstellungen)."
 QString settingNotSetText(const QString& what, const char* setting);
 
-// TicketNumberResult from the texts of the seven ticket-digit edits, joined as they are.
-QString ticketNumberFromDigits(const QStringList& digitTexts);
-
 // Caption of the hidden ticket label: MessageTexts[12] ("Schein Nr ") + ": " + ticket number.
 QString ticketLabelCaption(const QString& scheinNrText, const QString& ticketNumber);
 
 // Text of a portal choice: the host of portalUrl, or fallback when the setting is empty or
 // names no host.
 QString portalItemText(const QString& portalUrl, const QString& fallback);
-
-// Items of "Tippschein abgeben bei...": 0 the click-script portal, 1 the Tipp24 portal.
-QStringList dispatcherPortalItems(const QString& otherPortalUrl, const QString& portalUrl);
 
 // "Extra" is offered only before 1 January 2009.
 bool extraOffered(const QDate& today);

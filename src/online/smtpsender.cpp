@@ -40,7 +40,6 @@ struct Dialogue {
     bool inAuth = false;
     bool offersAuth = false;
     bool offersLogin = false;
-    bool accepted = false;
     int rcptCount = 0;
     int refusedCount = 0;
     QString lastCommand;
@@ -135,7 +134,6 @@ struct Dialogue {
         if (lastCommand == QLatin1String("DATA") && code == QLatin1String("354")) {
             lastCommand = QStringLiteral("DATA-END");
         } else if (lastCommand == QLatin1String("DATA-END") && code.startsWith(QLatin1Char('2'))) {
-            accepted = true;
             status(QStringLiteral("Nachricht angenommen: %1").arg(text));
         }
     }

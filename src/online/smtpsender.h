@@ -49,7 +49,6 @@ public:
     SmtpResult send(const SmtpAccount& account, const OutgoingMail& mail, const SmtpCallbacks& callbacks = {},
                     const std::atomic<bool>* stop = nullptr) const;
 
-    void setConnectTimeoutSeconds(int s) { connectTimeout_ = s; }
     void setResponseTimeoutSeconds(int s) { responseTimeout_ = s; }
 
     // Tests: trust the certificates of this file instead of the system's roots.

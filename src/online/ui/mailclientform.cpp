@@ -140,8 +140,6 @@ void TMailerForm::buildControls()
     resize(720, 620);
 }
 
-QString TMailerForm::settingsPath() const { return settingsPath_; }
-
 void TMailerForm::FormCreate() { LoadMailSettings(); }
 
 void TMailerForm::FormClose() { SaveMailSettings(); }

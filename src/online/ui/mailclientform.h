@@ -33,7 +33,6 @@ public:
     // prepareTipMail, then shows the form modally.
     int showTipMail(const TipMail& mail);
 
-    QString settingsPath() const;
     bool isSending() const { return sending_; }
 
     // designed handlers

@@ -24,10 +24,7 @@ public:
     UpDown* upDown1() const { return upDown1_; }       // carries the Superzahl
     QComboBox* comboBox1() const { return comboBox1_; } // number of draws
     QLabel* label3() const { return label3_; }          // the price
-    QCheckBox* checkBox1() const { return checkBox1_; }
     RadioGroup* radioGroup1() const { return radioGroup1_; }
-    QPushButton* bitBtn1() const { return bitBtn1_; }
-    QPushButton* bitBtn2() const { return bitBtn2_; }
 
     // item 0 names the portal's host
     void setPortalUrl(const QString& portalUrl);
