@@ -157,6 +157,11 @@ QString ticketLabelText(const MainState& state)
 {
     if (state.losnummer.isEmpty())
         return state.messages.at(54);
+    return ticketCaption(state);
+}
+
+QString ticketCaption(const MainState& state)
+{
     return state.messages.at(12) + QStringLiteral(": ") + state.losnummer;
 }
 

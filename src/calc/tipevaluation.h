@@ -53,4 +53,8 @@ EvaluationResult komplettcheck(MainState& state,
 // position 54 when there is no ticket number.
 QString ticketLabelText(const MainState& state);
 
+// Position 12, ": ", the ticket number, even an empty one: the caption the label gets when
+// a number was just chosen or stored.
+QString ticketCaption(const MainState& state);
+
 } // namespace zp

@@ -178,11 +178,6 @@ AddressResult buildPortalAddress(const PortalOrder& order, const QByteArray& ser
     return joinAddress(prefix, query.address);
 }
 
-QString ticketLabelCaption(const QString& scheinNrText, const QString& ticketNumber)
-{
-    return scheinNrText + QStringLiteral(": ") + ticketNumber;
-}
-
 QString portalItemText(const QString& portalUrl, const QString& fallback)
 {
     const QString host = QUrl(portalUrl.trimmed()).host();

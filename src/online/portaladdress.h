@@ -75,9 +75,6 @@ AddressResult buildPortalAddress(const PortalOrder& order, const QByteArray& ser
 // "<what> ist nicht eingestellt (Wert „<setting>“ der Einstellungen)."
 QString settingNotSetText(const QString& what, const char* setting);
 
-// Caption of the hidden ticket label: MessageTexts[12] ("Schein Nr ") + ": " + ticket number.
-QString ticketLabelCaption(const QString& scheinNrText, const QString& ticketNumber);
-
 // Text of a portal choice: the host of portalUrl, or fallback when the setting is empty or
 // names no host.
 QString portalItemText(const QString& portalUrl, const QString& fallback);

@@ -183,3 +183,11 @@ TEST_F(TipCheckTest, TicketLabelText)
     state.losnummer = "1234567";
     EXPECT_EQ(zp::ticketLabelText(state), "Schein Nr : 1234567");
 }
+
+// Unlike the label text above, the caption keeps its form for an empty number.
+TEST_F(TipCheckTest, TicketCaption)
+{
+    EXPECT_EQ(zp::ticketCaption(state), "Schein Nr : ");
+    state.losnummer = "0000007";
+    EXPECT_EQ(zp::ticketCaption(state), "Schein Nr : 0000007");
+}

@@ -1,5 +1,6 @@
 #include "online/ui/clickscripthandin.h"
 
+#include "calc/tipevaluation.h"
 #include "core/ui/busyguard.h"
 #include "online/ui/scriptchooserform.h"
 #include "platform/dates.h"
@@ -74,7 +75,7 @@ void ClickScriptHandIn::OnlineSpielClick()
     state_.glueckJa = games.glueck ? 1 : 0;
     storeHandInSettings(state_);
     if (c_.ticketLabel)
-        c_.ticketLabel->setText(state_.messages[12] + QStringLiteral(": ") + state_.losnummer);
+        c_.ticketLabel->setText(ticketCaption(state_));
 
     const QString tipFile = tipfile::presentRowsPath(state_.programFolder, handIn);
     state_.saveDialogFileName = tipFile;

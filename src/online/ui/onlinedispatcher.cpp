@@ -1,5 +1,6 @@
 #include "online/ui/onlinedispatcher.h"
 
+#include "calc/tipevaluation.h"
 #include "core/ui/busyguard.h"
 #include "platform/dates.h"
 #include "platform/httpclient.h"
@@ -81,7 +82,7 @@ void OnlineDispatcher::storeTicketAndGames(TForm5& f5)
         key.save();
     }
     state_.losnummer = f5.TicketNumberResult;
-    c_.ticketLabel->setText(portal::ticketLabelCaption(state_.messages[12], state_.losnummer));
+    c_.ticketLabel->setText(ticketCaption(state_));
 }
 
 void OnlineDispatcher::SpeedButton17Click()
@@ -148,7 +149,7 @@ void OnlineDispatcher::LosnummerClick()
     // cancelling keeps the default, which is the current number
     Dialogs::current().inputQuery(state_.messages[54], state_.messages[12] + QStringLiteral(": "), value);
     state_.losnummer = value;
-    c_.ticketLabel->setText(portal::ticketLabelCaption(state_.messages[12], state_.losnummer));
+    c_.ticketLabel->setText(ticketCaption(state_));
 }
 
 } // namespace zp

@@ -1,5 +1,6 @@
 #include "print/ui/printcontroller.h"
 
+#include "calc/tipevaluation.h"
 #include "calc/ui/tiprows.h"
 #include "core/ui/busyguard.h"
 #include "draws/ui/drawnavigator.h"
@@ -133,7 +134,7 @@ PrintController::RunOutcome PrintController::printRun()
             key.writeInteger(QStringLiteral("GlueckJa"), state_.glueckJa);
             if (key.save()) {
                 state_.losnummer = f5->TicketNumberResult;
-                c_.ticketLabel->setText(state_.messages[12] + QStringLiteral(": ") + state_.losnummer);
+                c_.ticketLabel->setText(ticketCaption(state_));
             }
         }
     }
