@@ -3,6 +3,7 @@
 #include "app/mainform.h"
 
 #include "app/forms.h"
+#include "app/settings.h"
 #include "calc/ui/tiprows.h"
 #include "online/ui/clickscripthandin.h"
 #include "online/ui/orderform.h"
@@ -82,7 +83,8 @@ void TForm1::createOnlineControllers()
                                                    [] { return forms().mailerForm; });
     handInHost_ = std::make_unique<WindowHandInHost>(*this);
     clickScript_ = std::make_unique<ClickScriptHandIn>(
-        state_, c_, *handInHost_, [this] { return tipRows_->texts(); }, [] { return forms().qksForm; });
+        state_, c_, *handInHost_, [this] { return tipRows_->texts(); }, [] { return forms().qksForm; },
+        SettingsBinding::keyPath());
 }
 
 void TForm1::connectOnlineHandlers()

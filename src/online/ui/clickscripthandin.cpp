@@ -8,6 +8,7 @@
 #include "platform/ui/controls.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/shell.h"
+#include "print/ticketsettings.h"
 #include "print/tipfile.h"
 
 #include <QComboBox>
@@ -18,31 +19,13 @@
 
 namespace zp {
 
-namespace {
-
-const QString kSettingsKey = QStringLiteral("\\SOFTWARE\\Quenzel\\Pilot59");
-
-// The ticket number and game choice are kept for the next start; a failure here costs the
-// hand-in nothing.
-void storeHandInSettings(const MainState& s)
-{
-    RegistryKey key(kSettingsKey);
-    if (!key.open())
-        return;   // an unreadable file is never overwritten
-    key.writeString(QStringLiteral("Losnummer"), s.losnummer);
-    key.writeInteger(QStringLiteral("Spiel77Ja"), s.spiel77Ja);
-    key.writeInteger(QStringLiteral("Super6Ja"), s.super6Ja);
-    key.writeInteger(QStringLiteral("GlueckJa"), s.glueckJa);
-    key.save();
-}
-
-} // namespace
-
 ClickScriptHandIn::ClickScriptHandIn(MainState& state, const MainControls& controls, HandInHost& host,
-                                     std::function<TipFieldTexts()> fields, std::function<TQKSForm*()> chooser)
+                                     std::function<TipFieldTexts()> fields, std::function<TQKSForm*()> chooser,
+                                     const QString& settingsKey)
     : execChooser([](TQKSForm& f) { return f.exec(); }),
       openAddress([](const QString& url) { return shell::openDocument(url); }),
-      state_(state), c_(controls), host_(host), fields_(std::move(fields)), chooser_(std::move(chooser))
+      state_(state), c_(controls), host_(host), fields_(std::move(fields)), chooser_(std::move(chooser)),
+      settingsKey_(settingsKey)
 {
 }
 
@@ -73,7 +56,8 @@ void ClickScriptHandIn::OnlineSpielClick()
     state_.spiel77Ja = games.spiel77 ? 1 : 0;
     state_.super6Ja = games.super6 ? 1 : 0;
     state_.glueckJa = games.glueck ? 1 : 0;
-    storeHandInSettings(state_);
+    // kept for the next start; a failure here costs the hand-in nothing
+    saveTicketAndGames(settingsKey_, {state_.losnummer, state_.spiel77Ja, state_.super6Ja, state_.glueckJa});
     if (c_.ticketLabel)
         c_.ticketLabel->setText(ticketCaption(state_));
 

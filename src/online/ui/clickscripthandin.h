@@ -28,8 +28,10 @@ public:
 class ClickScriptHandIn : public QObject {
     Q_OBJECT
 public:
+    // settingsKey: the program's settings, where the ticket number and the games are kept
     ClickScriptHandIn(MainState& state, const MainControls& controls, HandInHost& host,
-                      std::function<TipFieldTexts()> fields, std::function<TQKSForm*()> chooser);
+                      std::function<TipFieldTexts()> fields, std::function<TQKSForm*()> chooser,
+                      const QString& settingsKey);
 
     // Seams for tests: the chooser shown modally, the address of the installer opened.
     std::function<int(TQKSForm&)> execChooser;
@@ -53,6 +55,7 @@ private:
     HandInHost& host_;
     std::function<TipFieldTexts()> fields_;
     std::function<TQKSForm*()> chooser_;
+    QString settingsKey_;
 };
 
 } // namespace zp

@@ -4,10 +4,10 @@
 #include "core/ui/busyguard.h"
 #include "platform/dates.h"
 #include "platform/httpclient.h"
-#include "platform/registry.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/shell.h"
+#include "print/ticketsettings.h"
 #include "print/ui/printsettingsdialog.h"
 
 #include <QCheckBox>
@@ -73,14 +73,9 @@ void OnlineDispatcher::OnlineTippClick()
 void OnlineDispatcher::storeTicketAndGames(TForm5& f5)
 {
     // a settings file that cannot be written only skips the storing
-    RegistryKey key(settingsKey_);
-    if (key.open()) {
-        key.writeString(QStringLiteral("Losnummer"), f5.TicketNumberResult);
-        key.writeInteger(QStringLiteral("Spiel77Ja"), f5.spiel77()->checkState() == Qt::Checked ? 1 : 0);
-        key.writeInteger(QStringLiteral("Super6Ja"), f5.super6()->checkState() == Qt::Checked ? 1 : 0);
-        key.writeInteger(QStringLiteral("GlueckJa"), f5.glueck()->checkState() == Qt::Checked ? 1 : 0);
-        key.save();
-    }
+    saveTicketAndGames(settingsKey_, {f5.TicketNumberResult, f5.spiel77()->checkState() == Qt::Checked ? 1 : 0,
+                                      f5.super6()->checkState() == Qt::Checked ? 1 : 0,
+                                      f5.glueck()->checkState() == Qt::Checked ? 1 : 0});
     state_.losnummer = f5.TicketNumberResult;
     c_.ticketLabel->setText(ticketCaption(state_));
 }

@@ -6,12 +6,12 @@
 #include "draws/ui/drawnavigator.h"
 #include "platform/dates.h"
 #include "platform/random.h"
-#include "platform/registry.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/dialogs.h"
 #include "print/printcost.h"
 #include "print/slippainter.h"
 #include "print/superzahlchoice.h"
+#include "print/ticketsettings.h"
 #include "print/ui/printerchoiceform.h"
 #include "print/ui/printsettingsdialog.h"
 #include "print/ui/slippositionform.h"
@@ -125,18 +125,10 @@ PrintController::RunOutcome PrintController::printRun()
 
     // The ticket number and the games are kept at once; a settings file that cannot be
     // opened or written only skips this.
-    {
-        RegistryKey key(settingsKey_);
-        if (key.open()) {
-            key.writeString(QStringLiteral("Losnummer"), f5->TicketNumberResult);
-            key.writeInteger(QStringLiteral("Spiel77Ja"), state_.spiel77Ja);
-            key.writeInteger(QStringLiteral("Super6Ja"), state_.super6Ja);
-            key.writeInteger(QStringLiteral("GlueckJa"), state_.glueckJa);
-            if (key.save()) {
-                state_.losnummer = f5->TicketNumberResult;
-                c_.ticketLabel->setText(ticketCaption(state_));
-            }
-        }
+    if (saveTicketAndGames(settingsKey_,
+                           {f5->TicketNumberResult, state_.spiel77Ja, state_.super6Ja, state_.glueckJa})) {
+        state_.losnummer = f5->TicketNumberResult;
+        c_.ticketLabel->setText(ticketCaption(state_));
     }
 
     TForm4* f4 = forms.form4;
