@@ -215,7 +215,7 @@ void TMailerForm::reportError(const QString& text)
 
 void TMailerForm::btnSendMailClick()
 {
-    if (sending_)
+    if (isSending())
         return;
     StatusMemo->clear();
 
@@ -250,11 +250,10 @@ void TMailerForm::btnSendMailClick()
     account.user = LedUser->text().trimmed();
     account.password = LEdPass->text();
 
-    sending_ = true;
     stop_ = false;
     refusedReplies_.clear();
     btnSendMail->setEnabled(false);
-    result_ = std::make_shared<SmtpResult>();
+    result_ = SmtpResult();
 
     // The worker reports through queued calls, so every line lands on this thread in order,
     // before the end of the send.
@@ -265,10 +264,9 @@ void TMailerForm::btnSendMailClick()
     callbacks.refusedRecipient = [this](const QString&, const QString& reply) {
         QMetaObject::invokeMethod(this, [this, reply] { refusedReplies_ << reply; }, Qt::QueuedConnection);
     };
-    auto result = result_;
     const OutgoingMail mail = built.mail;
-    worker_ = QThread::create([this, account, mail, callbacks, result] {
-        *result = SmtpSender().send(account, mail, callbacks, &stop_);
+    worker_ = QThread::create([this, account, mail, callbacks] {
+        result_ = SmtpSender().send(account, mail, callbacks, &stop_);
     });
     connect(worker_, &QThread::finished, this, &TMailerForm::sendDone, Qt::QueuedConnection);
     worker_->start();
@@ -279,9 +277,8 @@ void TMailerForm::sendDone()
     worker_->wait();
     delete worker_;
     worker_ = nullptr;
-    sending_ = false;
     btnSendMail->setEnabled(true);
-    const SmtpResult result = *result_;
+    const SmtpResult result = result_;
 
     // the boxes come after the exchange, which must not wait for the user
     for (const QString& reply : std::as_const(refusedReplies_))
@@ -298,7 +295,7 @@ void TMailerForm::sendDone()
 
 void TMailerForm::done(int result)
 {
-    if (sending_) {
+    if (isSending()) {
         SMTPStatus(QStringLiteral("Bitte warten Sie, bis der Versand beendet ist."));
         return;
     }
@@ -308,7 +305,7 @@ void TMailerForm::done(int result)
 
 void TMailerForm::closeEvent(QCloseEvent* e)
 {
-    if (sending_) {
+    if (isSending()) {
         e->ignore();
         SMTPStatus(QStringLiteral("Bitte warten Sie, bis der Versand beendet ist."));
         return;

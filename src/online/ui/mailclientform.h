@@ -8,7 +8,6 @@
 #include <QDialog>
 
 #include <atomic>
-#include <memory>
 
 class QCheckBox;
 class QFrame;
@@ -33,7 +32,7 @@ public:
     // prepareTipMail, then shows the form modally.
     int showTipMail(const TipMail& mail);
 
-    bool isSending() const { return sending_; }
+    bool isSending() const { return worker_ != nullptr; }
 
     // designed handlers
     void FormCreate();
@@ -88,10 +87,9 @@ private:
 
     QString settingsPath_;
     QString keptPass_;   // stored password that could not be unprotected
-    bool sending_ = false;
     std::atomic<bool> stop_{false};
-    QThread* worker_ = nullptr;
-    std::shared_ptr<SmtpResult> result_;
+    QThread* worker_ = nullptr;   // set while a message is being sent
+    SmtpResult result_;           // written by the worker; the destructor waits for it
     QStringList refusedReplies_;
 };
 
