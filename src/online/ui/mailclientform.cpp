@@ -3,6 +3,7 @@
 #include "online/mailmessage.h"
 #include "online/mailsettings.h"
 #include "platform/ui/dialogs.h"
+#include "platform/ui/controls.h"
 #include "platform/ui/filedialogs.h"
 
 #include <QCheckBox>
@@ -20,20 +21,6 @@
 namespace zp {
 
 namespace {
-
-// A caption above its edit, like the labelled edits the form was designed with.
-QLineEdit* labelledEdit(QGridLayout* grid, int row, int column, const QString& name, const QString& caption,
-                        QWidget* parent, int span = 1)
-{
-    auto* label = new QLabel(caption, parent);
-    label->setObjectName(name + QStringLiteral("Label"));
-    auto* edit = new QLineEdit(parent);
-    edit->setObjectName(name);
-    label->setBuddy(edit);
-    grid->addWidget(label, row * 2, column, 1, span);
-    grid->addWidget(edit, row * 2 + 1, column, 1, span);
-    return edit;
-}
 
 QPlainTextEdit* textBox(const QString& name, bool wrap, QWidget* parent)
 {
@@ -72,22 +59,32 @@ void TMailerForm::buildControls()
     auto* outer = new QVBoxLayout(this);
 
     auto* grid = new QGridLayout;
-    ledHost = labelledEdit(grid, 0, 0, QStringLiteral("ledHost"), QStringLiteral("Host (SMTP server)"), this);
+    ledHost = labelledEdit(grid, 0, 0, QStringLiteral("ledHost"), QStringLiteral("Host (SMTP server)"), this,
+                           QStringLiteral("ledHostLabel"));
     ledHost->setToolTip(QStringLiteral("SMTP-Server, wahlweise mit Port, z. B. smtp.example.org:587 (ohne Angabe "
                                        "Port 25)"));
-    LedUser = labelledEdit(grid, 0, 1, QStringLiteral("LedUser"), QStringLiteral("Username"), this);
-    LEdPass = labelledEdit(grid, 0, 2, QStringLiteral("LEdPass"), QStringLiteral("Password"), this);
+    LedUser = labelledEdit(grid, 0, 1, QStringLiteral("LedUser"), QStringLiteral("Username"), this,
+                           QStringLiteral("LedUserLabel"));
+    LEdPass = labelledEdit(grid, 0, 2, QStringLiteral("LEdPass"), QStringLiteral("Password"), this,
+                           QStringLiteral("LEdPassLabel"));
     LEdPass->setEchoMode(QLineEdit::Password);
     LEdPass->setStyleSheet(QStringLiteral("lineedit-password-character: 42;"));
-    ledFrom = labelledEdit(grid, 1, 0, QStringLiteral("ledFrom"), QStringLiteral("From-Email"), this);
-    FromName = labelledEdit(grid, 1, 1, QStringLiteral("FromName"), QStringLiteral("From-Name"), this);
+    ledFrom = labelledEdit(grid, 1, 0, QStringLiteral("ledFrom"), QStringLiteral("From-Email"), this,
+                           QStringLiteral("ledFromLabel"));
+    FromName = labelledEdit(grid, 1, 1, QStringLiteral("FromName"), QStringLiteral("From-Name"), this,
+                            QStringLiteral("FromNameLabel"));
     FromName->setText(QStringLiteral("Quenzel Software"));
-    ledTo = labelledEdit(grid, 2, 0, QStringLiteral("ledTo"), QStringLiteral("To-Email"), this);
-    ToName = labelledEdit(grid, 2, 1, QStringLiteral("ToName"), QStringLiteral("To-Name"), this);
+    ledTo = labelledEdit(grid, 2, 0, QStringLiteral("ledTo"), QStringLiteral("To-Email"), this,
+                         QStringLiteral("ledToLabel"));
+    ToName = labelledEdit(grid, 2, 1, QStringLiteral("ToName"), QStringLiteral("To-Name"), this,
+                          QStringLiteral("ToNameLabel"));
     ToName->setText(QStringLiteral("Quenzel Software Service"));
-    ledCC = labelledEdit(grid, 3, 0, QStringLiteral("ledCC"), QStringLiteral("CC  ...  Kopie Empfänger"), this);
-    BCCEmail = labelledEdit(grid, 3, 1, QStringLiteral("BCCEmail"), QStringLiteral("BCC  ...  Blind Kopie"), this);
-    ledSubject = labelledEdit(grid, 4, 0, QStringLiteral("ledSubject"), QStringLiteral("Betreff"), this, 2);
+    ledCC = labelledEdit(grid, 3, 0, QStringLiteral("ledCC"), QStringLiteral("CC  ...  Kopie Empfänger"), this,
+                         QStringLiteral("ledCCLabel"));
+    BCCEmail = labelledEdit(grid, 3, 1, QStringLiteral("BCCEmail"), QStringLiteral("BCC  ...  Blind Kopie"), this,
+                            QStringLiteral("BCCEmailLabel"));
+    ledSubject = labelledEdit(grid, 4, 0, QStringLiteral("ledSubject"), QStringLiteral("Betreff"), this,
+                              QStringLiteral("ledSubjectLabel"), 2);
     ledSubject->setText(QStringLiteral("Bitte vergeben Sie einen Betreff für Ihre Nachricht"));
     Bestaetigung = new QCheckBox(QStringLiteral("Empfangsbestätigung"), this);
     Bestaetigung->setObjectName(QStringLiteral("Bestaetigung"));

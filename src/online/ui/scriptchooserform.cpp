@@ -5,6 +5,7 @@
 #include "platform/httpclient.h"
 #include "platform/programfolder.h"
 #include "platform/ui/busycursor.h"
+#include "platform/ui/controls.h"
 #include "platform/ui/filedialogs.h"
 
 #include <QComboBox>
@@ -18,22 +19,6 @@
 #include <QVBoxLayout>
 
 namespace zp {
-
-namespace {
-
-QLineEdit* labelledEdit(QGridLayout* grid, int row, int column, const QString& name, const QString& caption,
-                        QWidget* parent)
-{
-    auto* label = new QLabel(caption, parent);
-    auto* edit = new QLineEdit(parent);
-    edit->setObjectName(name);
-    label->setBuddy(edit);
-    grid->addWidget(label, row * 2, column);
-    grid->addWidget(edit, row * 2 + 1, column);
-    return edit;
-}
-
-} // namespace
 
 TQKSForm::TQKSForm(QWidget* parent) : QDialog(parent)
 {

@@ -135,6 +135,20 @@ bool DatePicker::setDayCount(double dayCount)
     return true;
 }
 
+QLineEdit* labelledEdit(QGridLayout* grid, int row, int column, const QString& name, const QString& caption,
+                        QWidget* parent, const QString& labelName, int span)
+{
+    auto* label = new QLabel(caption, parent);
+    if (!labelName.isEmpty())
+        label->setObjectName(labelName);
+    auto* edit = new QLineEdit(parent);
+    edit->setObjectName(name);
+    label->setBuddy(edit);
+    grid->addWidget(label, row * 2, column, 1, span);
+    grid->addWidget(edit, row * 2 + 1, column, 1, span);
+    return edit;
+}
+
 QToolButton* makeSpeedButton(const QString& name, const QString& caption, const QString& hint,
                              QWidget* parent)
 {

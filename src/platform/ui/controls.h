@@ -13,6 +13,7 @@
 #include <QToolButton>
 
 class QButtonGroup;
+class QGridLayout;
 
 namespace zp {
 
@@ -82,6 +83,12 @@ public:
 
 QToolButton* makeSpeedButton(const QString& name, const QString& caption, const QString& hint,
                              QWidget* parent = nullptr);
+
+// A caption above its edit, like the labelled edits the forms were designed with: the
+// caption in grid row 2 * row, the edit named name below it, both spanning span columns.
+// The caption's own name is labelName (none when empty).
+QLineEdit* labelledEdit(QGridLayout* grid, int row, int column, const QString& name, const QString& caption,
+                        QWidget* parent, const QString& labelName = {}, int span = 1);
 
 void setFontColour(QWidget* w, const QColor& c);
 void resetFontColour(QWidget* w);        // back to the system window-text colour
