@@ -1,5 +1,7 @@
 #include "online/smtpsender.h"
 
+#include "platform/httpclient.h"
+
 #include <QRegularExpression>
 #include <QUrl>
 
@@ -15,15 +17,6 @@ namespace {
 
 std::mutex g_caMutex;
 QString g_caFile;
-
-void globalInit()
-{
-    static const bool done = [] {
-        curl_global_init(CURL_GLOBAL_DEFAULT);
-        return true;
-    }();
-    (void)done;
-}
 
 // Follows the SMTP dialogue through libcurl's debug stream: it reports progress, notes
 // refused recipients and the server's offers. Lines the client sends while logging in are
@@ -371,7 +364,7 @@ QString SmtpSender::caFileOverride()
 SmtpResult SmtpSender::send(const SmtpAccount& account, const OutgoingMail& mail, const SmtpCallbacks& callbacks,
                             const std::atomic<bool>* stop) const
 {
-    globalInit();
+    initCurl();
     SmtpResult result;
     const QString caFile = caFileOverride();
     const bool ipv6 = account.host.contains(QLatin1Char(':'));

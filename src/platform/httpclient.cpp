@@ -73,17 +73,22 @@ QString germanError(CURLcode code, const char* detail, const QString& url)
     return QStringLiteral("Fehler bei der Anfrage an %1: %2").arg(host, text);
 }
 
-struct GlobalInit {
-    GlobalInit() { curl_global_init(CURL_GLOBAL_DEFAULT); }
-};
-
 } // namespace
+
+void initCurl()
+{
+    static const bool done = [] {
+        curl_global_init(CURL_GLOBAL_DEFAULT);
+        return true;
+    }();
+    (void)done;
+}
 
 struct HttpClient::Handle {
     CURL* curl = nullptr;
     Handle()
     {
-        static GlobalInit init;
+        initCurl();
         curl = curl_easy_init();
         // an empty cookie file switches the cookie engine on without reading a file
         curl_easy_setopt(curl, CURLOPT_COOKIEFILE, "");

@@ -9,6 +9,10 @@
 
 namespace zp {
 
+// libcurl's process-wide set-up, done on the first call only; every user of libcurl calls
+// it before its first handle.
+void initCurl();
+
 struct HttpResponse {
     bool transportOk = false;  // false: no answer at all (see error)
     long status = 0;           // status code of the final answer
