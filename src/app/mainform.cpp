@@ -81,6 +81,15 @@ QPushButton* makeButton(const QString& name, const QString& caption, const QStri
     return b;
 }
 
+// A push button drawn as a bitmap button, recorded in bitmaps for its own hint handler.
+QPushButton* makeBitmapButton(std::vector<QPushButton*>& bitmaps, const QString& name, const QString& caption,
+                              const QString& hint, QWidget* parent)
+{
+    QPushButton* b = makeButton(name, caption, hint, parent);
+    bitmaps.push_back(b);
+    return b;
+}
+
 QLabel* makeLabel(const QString& name, const QString& text, QWidget* parent)
 {
     auto* l = new QLabel(text, parent);
@@ -418,7 +427,7 @@ QWidget* TForm1::buildLottotippPage()
     // Commands beside the rows.
     auto* side = new QVBoxLayout;
     middle->addLayout(side);
-    auto* calc = c_.calculate = makeButton("BitBtn4", QStringLiteral("Tipps &berechnen"),
+    auto* calc = c_.calculate = makeBitmapButton(c_.bitmapButtons, "BitBtn4", QStringLiteral("Tipps &berechnen"),
                             QStringLiteral("Die eingestellt Anzahl von Tipps wird mit den vorgegebenen Parametern berechnet"),
                             page);
     side->addWidget(calc);
@@ -444,10 +453,10 @@ QWidget* TForm1::buildLottotippPage()
                                  page);
     mail->setIcon(style()->standardIcon(QStyle::SP_MessageBoxInformation));
     side->addWidget(row(page, {save, load, mail, clear}));
-    auto* text = c_.tipText = makeButton("BitBtn7", QStringLiteral("Tipp"), {}, page);
+    auto* text = c_.tipText = makeBitmapButton(c_.bitmapButtons, "BitBtn7", QStringLiteral("Tipp"), {}, page);
     text->setFlat(true);
     side->addWidget(text);
-    side->addWidget(c_.handIn = makeButton("OnlineTipp", QStringLiteral("Tipp &abgeben"),
+    side->addWidget(c_.handIn = makeBitmapButton(c_.bitmapButtons, "OnlineTipp", QStringLiteral("Tipp &abgeben"),
                                QStringLiteral("Hier können Sie den Tipp Online abgeben"), page));
     auto* print = c_.printSlip = makeSpeedButton("SpeedButton12", QStringLiteral("Schein drucken"),
                                   QStringLiteral("Wenn Sie schon einen Lottoschein haben können Sie Hier den Tipp direkt in "
@@ -687,19 +696,19 @@ QWidget* TForm1::buildDatenbankPage()
     bold.setBold(true);
     label29->setFont(bold);
     g->addWidget(label29, 1, 0, 1, 3);
-    g->addWidget(c_.enterDraw = makeButton("BitBtn8", QStringLiteral("Eingeben"), QStringLiteral("manuelle eingaben der Ziehungsdaten."), page), 2, 0);
-    g->addWidget(c_.deleteDraw = makeButton("BitBtn6", QStringLiteral("Löschen"), QStringLiteral("Löschen der aktuell angezeigten Ziehung"), page), 2, 1);
+    g->addWidget(c_.enterDraw = makeBitmapButton(c_.bitmapButtons, "BitBtn8", QStringLiteral("Eingeben"), QStringLiteral("manuelle eingaben der Ziehungsdaten."), page), 2, 0);
+    g->addWidget(c_.deleteDraw = makeBitmapButton(c_.bitmapButtons, "BitBtn6", QStringLiteral("Löschen"), QStringLiteral("Löschen der aktuell angezeigten Ziehung"), page), 2, 1);
     auto* stop = c_.stopUpdate = makeSpeedButton("SpeedButton8", {}, QStringLiteral("Stoppt das Einlesen"), page);
     stop->setIcon(style()->standardIcon(QStyle::SP_BrowserStop));
     stop->hide();
-    g->addWidget(row(page, {c_.updateDatabase = makeButton("BitBtn1", QStringLiteral("&Datenbank aktualisieren"),
+    g->addWidget(row(page, {c_.updateDatabase = makeBitmapButton(c_.bitmapButtons, "BitBtn1", QStringLiteral("&Datenbank aktualisieren"),
                                        QStringLiteral("Aktualisiert die Zahlen vom Server des Herstellers"), page),
                             stop}),
                  3, 0, 1, 2);
-    g->addWidget(c_.parameterBackTest = makeButton("BitBtn9", QStringLiteral("Historische Analyse der Parameter beginnenden mit oben gewähltem Datum"),
+    g->addWidget(c_.parameterBackTest = makeBitmapButton(c_.bitmapButtons, "BitBtn9", QStringLiteral("Historische Analyse der Parameter beginnenden mit oben gewähltem Datum"),
                             QStringLiteral("Berechnung und Erfolg beginnend mit dem oben gewählten Datum"), page),
                  4, 0, 1, 3);
-    g->addWidget(c_.drawComparison = makeButton("BitBtn19", QStringLiteral("Historische Analyse beginnend mit dem oben gewähltem Datum"),
+    g->addWidget(c_.drawComparison = makeBitmapButton(c_.bitmapButtons, "BitBtn19", QStringLiteral("Historische Analyse beginnend mit dem oben gewähltem Datum"),
                             QStringLiteral("Berechnung und Erfolg beginnend mit dem oben gewählten Datum"), page),
                  5, 0, 1, 3);
     const char* charts[][2] = {{"Button2", "Paare suchen"},   {"Button3", "Dreier suchen"},
@@ -712,11 +721,20 @@ QWidget* TForm1::buildDatenbankPage()
         *chartTargets[i] = makeButton(QString::fromLatin1(charts[i][0]), QString::fromUtf8(charts[i][1]), {}, page);
         g->addWidget(*chartTargets[i], 6 + i / 3, i % 3);
     }
-    const char* hidden[][2] = {{"BitBtn2", "Datenbank neu anlegen"}, {"Button7", "Datenbank komplett neu aufbauen"},
-                               {"BitBtn3", "Export nach Text"}};
+    struct Hidden {
+        const char* name;
+        const char* caption;
+        bool bitmap;
+    };
+    const Hidden hidden[] = {{"BitBtn2", "Datenbank neu anlegen", true},
+                             {"Button7", "Datenbank komplett neu aufbauen", false},
+                             {"BitBtn3", "Export nach Text", true}};
     QPushButton** hiddenTargets[] = {&c_.rebuildFromStart, &c_.rebuildComplete, &c_.exportText};
     for (int i = 0; i < 3; ++i) {
-        auto* b = *hiddenTargets[i] = makeButton(QString::fromLatin1(hidden[i][0]), QString::fromUtf8(hidden[i][1]), {}, page);
+        const QString name = QString::fromLatin1(hidden[i].name);
+        const QString caption = QString::fromUtf8(hidden[i].caption);
+        auto* b = *hiddenTargets[i] = hidden[i].bitmap ? makeBitmapButton(c_.bitmapButtons, name, caption, {}, page)
+                                                       : makeButton(name, caption, {}, page);
         b->hide();
         if (i == 0)
             b->setToolTip(QStringLiteral("Beim neu anlegen der Datenbank, wird mit dem Einlesen bei dem Eingestellten "
@@ -778,7 +796,8 @@ QWidget* TForm1::buildDigitPage(DigitPageControls& d, const char* sheet, const c
     auto* grid = new QGridLayout;
     const int columns = int(buttons.size() + 1) / 2;
     for (const auto& [name, caption] : buttons) {
-        d.positions.push_back(makeButton(QString::fromLatin1(name), QString::fromLatin1(caption), {}, page));
+        d.positions.push_back(
+            makeBitmapButton(c_.bitmapButtons, QString::fromLatin1(name), QString::fromLatin1(caption), {}, page));
         const int i = int(d.positions.size()) - 1;
         grid->addWidget(d.positions.back(), i / columns, i % columns);
     }

@@ -449,9 +449,6 @@ void TForm1::FormShow()
 
     state_.drawsFileName = QString::fromLatin1(DrawsFile::DefaultName);
     history_.setFile(state_.programFolder, state_.drawsFileName);
-    if (!QFile::exists(state_.programFolder + state_.drawsFileName)
-        && QFile::exists(state_.programFolder + QString::fromLatin1(DrawsFile::LegacyName)))
-        DrawsFile::migrateLegacy(state_.programFolder);
 
     RandomGenerator::shared().randomizeFromClock();
     state_.analysisStart = c_.analysisStartPicker->dayCount();

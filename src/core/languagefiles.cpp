@@ -81,12 +81,6 @@ bool validUtf8(const QByteArray& bytes)
 
 } // namespace
 
-bool isUnicode(const QByteArray& bytes)
-{
-    return startsWith(bytes, {0xEF, 0xBB, 0xBF}) || startsWith(bytes, {0xFF, 0xFE}) || startsWith(bytes, {0xFE, 0xFF})
-        || validUtf8(bytes);
-}
-
 QString decode(const QByteArray& bytes, const char* fallbackCodePage)
 {
     if (startsWith(bytes, {0xEF, 0xBB, 0xBF})) {
@@ -131,7 +125,6 @@ LinesFile readLines(const QString& path, const char* fallbackCodePage)
         return result;
     }
     result.state = FileState::Read;
-    result.fallbackUsed = !isUnicode(bytes);
     result.lines = text::splitLines(decode(bytes, fallbackCodePage));
     return result;
 }

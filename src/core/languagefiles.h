@@ -40,15 +40,12 @@ struct LabelEntry {
 // Reading a language file: a byte-order mark names the encoding (UTF-8, UTF-16 LE/BE);
 // without one the text is UTF-8, or - when it is none - the Windows code page given.
 QString decode(const QByteArray& bytes, const char* fallbackCodePage = "windows-1252");
-// True when the bytes carry a byte-order mark or are valid UTF-8.
-bool isUnicode(const QByteArray& bytes);
 
 enum class FileState { Read, Missing, Unreadable };
 struct LinesFile {
     FileState state = FileState::Missing;
     QStringList lines;
     QString error;       // German, for Unreadable
-    bool fallbackUsed = false; // neither byte-order mark nor valid UTF-8
 };
 LinesFile readLines(const QString& path, const char* fallbackCodePage = "windows-1252");
 

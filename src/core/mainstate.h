@@ -34,7 +34,6 @@ struct RunFlags {
     bool tipsValid = false;
     bool calculationRunning = false;     // the whole run, from the click to its end
     bool drawUpdateRunning = false;
-    bool busy() const { return calculationRunning || drawUpdateRunning; }
 };
 
 // Settings kept in fields rather than controls.
@@ -60,9 +59,6 @@ struct MirroredSettings {
     qint32 tippTop = 0;
     qint32 tippLeft = 0;
     qint32 sprache = 0;
-    // processing fees as the last print run read them from the fee edits
-    double feeOneDraw = 0.5;
-    double feeBothDays = 1.0;
 };
 
 struct ProgramFiles {
@@ -70,7 +66,6 @@ struct ProgramFiles {
     QString drawsFileName = "ZahlenUK.dat";
     QString soundFile = "yippee.wav";
     QString saveDialogFileName;          // SaveDialog1's file name, kept until its next use
-    QString drawsFilePath() const { return programFolder + drawsFileName; }
 };
 
 struct MainState : EvaluationResults, AnalysisWindow, RunFlags, MirroredSettings, ProgramFiles {

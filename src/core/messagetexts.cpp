@@ -74,6 +74,4 @@ QString MessageTexts::at(int n) const
     return lines_.at(n);
 }
 
-void MessageTexts::resetToGerman() { lines_ = germanDefaults(); }
-
 } // namespace zp

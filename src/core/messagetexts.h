@@ -15,7 +15,6 @@ public:
     QString operator[](int n) const { return at(n); }
     // Replaces the whole table (a language's message file); no merge, no length check.
     void replaceAll(const QStringList& lines) { lines_ = lines; }
-    void resetToGerman();
     const QStringList& lines() const { return lines_; }
 
     static QStringList germanDefaults();

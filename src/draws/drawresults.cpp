@@ -2,6 +2,7 @@
 
 #include "platform/dates.h"
 #include "platform/textfile.h"
+#include "platform/urltext.h"
 
 namespace zp {
 
@@ -52,9 +53,7 @@ double nextDrawDate(double date)
 
 QString drawRequestUrl(const QString& base, double date)
 {
-    QString b = base.trimmed();
-    while (b.endsWith(QLatin1Char('/')))
-        b.chop(1);
+    const QString b = baseAddress(base);
     if (b.isEmpty())
         return {};
     return b + QStringLiteral("/zahlen/pilot59.asp?Programm=Pilot59&Datum=") + dates::formatYmd(date);

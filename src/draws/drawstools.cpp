@@ -1,6 +1,7 @@
 #include "draws/drawstools.h"
 
 #include "platform/dates.h"
+#include "platform/urltext.h"
 
 #include <QUrlQuery>
 
@@ -154,10 +155,7 @@ CsvContent parseCsv(const QByteArray& content)
 
 QString statisticsPageUrl(const QString& base, int page)
 {
-    QString b = base.trimmed();
-    while (b.endsWith(QChar('/')))
-        b.chop(1);
-    return b + QStringLiteral("/layer.php?content=statistik/gwz_lotto.php&nr=") + QString::number(page);
+    return baseAddress(base) + QStringLiteral("/layer.php?content=statistik/gwz_lotto.php&nr=") + QString::number(page);
 }
 
 bool isDrawPage(const QString& html) { return html.contains(QStringLiteral("Ausspielung")); }
@@ -208,9 +206,7 @@ std::optional<QList<DrawRecord>> drawsOfPage(const QString& html, QString* error
 
 QString uploadUrl(const QString& base, const DrawRecord& r)
 {
-    QString b = base.trimmed();
-    while (b.endsWith(QChar('/')))
-        b.chop(1);
+    const QString b = baseAddress(base);
     QStringList q;
     q << QStringLiteral("Programm=Pilot49") << QStringLiteral("Datum=") + dates::formatYmd(r.date);
     for (int i = 0; i < 6; ++i)

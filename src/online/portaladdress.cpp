@@ -1,6 +1,7 @@
 #include "online/portaladdress.h"
 
 #include "platform/textfile.h"
+#include "platform/urltext.h"
 
 #include <QUrl>
 
@@ -47,14 +48,6 @@ bool isUsableAddress(const QString& s)
         return false;
     const QString scheme = url.scheme().toLower();
     return (scheme == u"http" || scheme == u"https") && !url.host().isEmpty();
-}
-
-QString trimmedBase(const QString& setting)
-{
-    QString b = setting.trimmed();
-    while (b.endsWith(QLatin1Char('/')))
-        b.chop(1);
-    return b;
 }
 
 } // namespace
@@ -127,7 +120,7 @@ std::optional<QString> servicePrefix(const QByteArray& body)
 
 std::optional<QString> extraPrefix(const QString& portalUrl)
 {
-    const QString base = trimmedBase(portalUrl);
+    const QString base = baseAddress(portalUrl);
     if (base.isEmpty())
         return std::nullopt;
     const QString prefix = base + QLatin1String(kExtraPath);

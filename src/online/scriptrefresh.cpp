@@ -3,6 +3,7 @@
 #include "online/clickscript.h"
 #include "platform/httpclient.h"
 #include "platform/savefile.h"
+#include "platform/urltext.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -26,9 +27,7 @@ QStringList listScripts(const QString& folder)
 
 QString requestUrl(const QString& serverURL, const QString& scriptPath)
 {
-    QString base = serverURL.trimmed();
-    while (base.endsWith(QLatin1Char('/')))
-        base.chop(1);
+    QString base = baseAddress(serverURL);
     qsizetype cut = -1;
     for (QChar sep : {QLatin1Char('/'), QLatin1Char('\\'), QLatin1Char(':')})
         cut = std::max(cut, scriptPath.lastIndexOf(sep));

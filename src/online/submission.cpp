@@ -2,7 +2,7 @@
 
 #include "online/forwardpage.h"
 #include "platform/eventwait.h"
-#include "platform/strconv.h"
+#include "platform/urltext.h"
 
 namespace zp::portal {
 
@@ -21,9 +21,7 @@ DispatchOutcome failed(DispatchOutcome::Kind kind, const QString& message, bool 
 
 QString serviceRequestUrl(const QString& serviceUrl, int rowCount)
 {
-    QString base = serviceUrl.trimmed();
-    while (base.endsWith(QLatin1Char('/')))
-        base.chop(1);
+    const QString base = baseAddress(serviceUrl);
     if (base.isEmpty())
         return {};
     return base + QLatin1String(kServicePath) + QString::number(rowCount);
@@ -76,10 +74,10 @@ DispatchOutcome dispatchToPortal(const DispatchInput& in, const ServiceGet& get)
     if (!early.ok())
         return failed(Kind::Error, early.error, false);
 
-    const std::optional<int> port = strToInt(in.proxyPortText);
-    if (!port || (!in.proxyHost.isEmpty() && (*port < 1 || *port > 65535)))
-        return failed(Kind::Error,
-                      QStringLiteral("„%1“ ist keine gültige Nummer für den Proxy-Port.").arg(in.proxyPortText), false);
+    QString portError;
+    const std::optional<int> port = proxyPortFor(in.proxyHost, in.proxyPortText, &portError);
+    if (!port)
+        return failed(Kind::Error, portError, false);
 
     const HttpResponse response = get(url, in.proxyHost, *port);
     if (!response.transportOk)

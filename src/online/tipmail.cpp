@@ -1,14 +1,14 @@
 #include "online/tipmail.h"
 
+#include "platform/urltext.h"
+
 #include <QUrl>
 
 namespace zp {
 
 QString evaluationLink(const TipFieldTexts& fields, const QString& evaluationPageURL)
 {
-    QString base = evaluationPageURL.trimmed();
-    while (base.endsWith(QLatin1Char('/')))
-        base.chop(1);
+    QString base = baseAddress(evaluationPageURL);
     if (!base.isEmpty() && !base.contains(QStringLiteral("://")))
         base.prepend(QStringLiteral("http://"));
     QStringList params;

@@ -1,5 +1,7 @@
 #include "platform/httpclient.h"
 
+#include "platform/strconv.h"
+
 #include <curl/curl.h>
 
 #include <QUrl>
@@ -154,6 +156,17 @@ HttpResponse HttpClient::get(const QString& url)
     response.lastModified = t.lastModified;
     response.body = std::move(t.body);
     return response;
+}
+
+std::optional<int> proxyPortFor(const QString& host, const QString& portText, QString* error)
+{
+    const std::optional<int> port = strToInt(portText);
+    if (!port || (!host.isEmpty() && (*port < 1 || *port > 65535))) {
+        if (error)
+            *error = QStringLiteral("„%1“ ist keine gültige Nummer für den Proxy-Port.").arg(portText);
+        return std::nullopt;
+    }
+    return port;
 }
 
 } // namespace zp

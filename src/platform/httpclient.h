@@ -6,6 +6,7 @@
 #include <QString>
 
 #include <memory>
+#include <optional>
 
 namespace zp {
 
@@ -48,5 +49,10 @@ private:
     long timeoutMs_ = 30000;
     qint64 maxBodyBytes_ = 4 * 1024 * 1024;
 };
+
+// The proxy port typed beside the proxy host: a whole number, and 1..65535 when a host
+// is set (without one it goes unused). Empty when it does not pass; error then holds the
+// German message that names the typed text.
+std::optional<int> proxyPortFor(const QString& host, const QString& portText, QString* error);
 
 } // namespace zp

@@ -1,6 +1,7 @@
 #include "platform/programfolder.h"
 
 #include <QCoreApplication>
+#include <QDir>
 
 namespace zp {
 
@@ -26,6 +27,14 @@ void setProgramFolderOverride(const QString& folder)
     if (!f.isEmpty() && !f.endsWith(QLatin1Char('/')))
         f += QLatin1Char('/');
     overrideFolder() = f;
+}
+
+QString configHome()
+{
+    const QString home = qEnvironmentVariable("XDG_CONFIG_HOME");
+    if (!home.isEmpty())
+        return home;
+    return QDir::homePath() + QStringLiteral("/.config");
 }
 
 } // namespace zp

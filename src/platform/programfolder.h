@@ -7,4 +7,8 @@ namespace zp {
 QString programFolder();
 void setProgramFolderOverride(const QString& folder);
 
+// Where the settings and the key file live: $XDG_CONFIG_HOME, or ~/.config when it is
+// unset or empty.
+QString configHome();
+
 } // namespace zp

@@ -1,5 +1,6 @@
 #include "platform/registry.h"
 
+#include "platform/programfolder.h"
 #include "platform/savefile.h"
 #include "platform/textfile.h"
 
@@ -41,14 +42,6 @@ QString trimmedKey(const QString& keyPath)
     while (k.startsWith(QLatin1Char('\\')))
         k.remove(0, 1);
     return k;
-}
-
-QString configHome()
-{
-    const QString home = qEnvironmentVariable("XDG_CONFIG_HOME");
-    if (!home.isEmpty())
-        return home;
-    return QDir::homePath() + QStringLiteral("/.config");
 }
 
 QString quoted(const QString& s)

@@ -1,5 +1,7 @@
 #include "platform/secretbox.h"
 
+#include "platform/programfolder.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -30,12 +32,6 @@ struct Key {
     unsigned char bytes[kKeyBytes] = {};
     ~Key() { OPENSSL_cleanse(bytes, sizeof bytes); }
 };
-
-QString configHome()
-{
-    const QString home = qEnvironmentVariable("XDG_CONFIG_HOME");
-    return home.isEmpty() ? QDir::homePath() + QStringLiteral("/.config") : home;
-}
 
 bool writeAll(int fd, const unsigned char* data, size_t n)
 {

@@ -3,6 +3,7 @@
 #include "platform/dates.h"
 #include "platform/strconv.h"
 #include "platform/textfile.h"
+#include "platform/urltext.h"
 
 #include <QUrl>
 #include <cmath>
@@ -77,10 +78,7 @@ QString quotaPageAddress(const QString& setting)
     const QUrl url(base);
     if (url.isValid() && !url.path().isEmpty() && url.path() != QStringLiteral("/"))
         return base;
-    QString a = base;
-    while (a.endsWith(QLatin1Char('/')))
-        a.chop(1);
-    return a + quotaPagePath();
+    return baseAddress(base) + quotaPagePath();
 }
 
 namespace {

@@ -133,6 +133,36 @@ TEST(HintEcho, HintStaysInTheSecondPanelAfterTheMouseLeft)
     EXPECT_TRUE(f.statusBar()->currentMessage().isEmpty());
 }
 
+TEST(HintEcho, BitmapAndPlainPushButtonsEachReachTheirOwnHandler)
+{
+    Program p;
+    zp::TForm1& f = p.start();
+    using Kind = zp::FrameController::HintKind;
+    const zp::MainControls& c = f.controls();
+    const std::pair<QWidget*, Kind> cases[] = {
+        {c.calculate, Kind::BitmapButton},         {c.tipText, Kind::BitmapButton},
+        {c.handIn, Kind::BitmapButton},            {c.enterDraw, Kind::BitmapButton},
+        {c.deleteDraw, Kind::BitmapButton},        {c.updateDatabase, Kind::BitmapButton},
+        {c.parameterBackTest, Kind::BitmapButton}, {c.drawComparison, Kind::BitmapButton},
+        {c.rebuildFromStart, Kind::BitmapButton},  {c.exportText, Kind::BitmapButton},
+        {c.super6.positions.front(), Kind::BitmapButton}, {c.spiel77.positions.back(), Kind::BitmapButton},
+        {c.tipDistribution, Kind::PushButton},     {c.pairsSearch, Kind::PushButton},
+        {c.rebuildComplete, Kind::PushButton},     {c.superzahlRare, Kind::PushButton},
+        {c.searchHistory, Kind::SpeedButton},
+    };
+    std::vector<std::pair<QObject*, Kind>> seen;
+    QObject::connect(&f.frame(), &zp::FrameController::hintMouseMove, &f,
+                     [&seen](Kind kind, QObject* sender) { seen.emplace_back(sender, kind); });
+    for (const auto& [w, kind] : cases) {
+        seen.clear();
+        QEnterEvent e(QPointF(1, 1), QPointF(1, 1), QPointF(1, 1));
+        QApplication::sendEvent(w, &e);
+        ASSERT_EQ(seen.size(), 1u) << w->objectName().toStdString();
+        EXPECT_EQ(seen[0].first, w);
+        EXPECT_EQ(seen[0].second, kind) << w->objectName().toStdString();
+    }
+}
+
 TEST(FrameLinks, CaptionsFromTheSettingsAndThePortalSubstitution)
 {
     Program p;

@@ -5,6 +5,7 @@
 #include "platform/ui/shell.h"
 
 #include <QAbstractSpinBox>
+#include <algorithm>
 #include <cmath>
 #include <QCheckBox>
 #include <QEvent>
@@ -79,8 +80,9 @@ void FrameController::bindHints(const std::vector<QWidget*>& labels)
         if (!qobject_cast<QTabWidget*>(b->parentWidget()) && b->parentWidget()->inherits("QTabBar") == false)
             bind(b, HintKind::SpeedButton);
     for (QPushButton* b : c_.pages->findChildren<QPushButton*>())
-        bind(b, b->objectName().startsWith(QLatin1String("BitBtn")) || b == c_.handIn ? HintKind::BitmapButton
-                                                                                       : HintKind::PushButton);
+        bind(b, std::find(c_.bitmapButtons.begin(), c_.bitmapButtons.end(), b) != c_.bitmapButtons.end()
+                    ? HintKind::BitmapButton
+                    : HintKind::PushButton);
     for (QCheckBox* b : c_.pages->findChildren<QCheckBox*>())
         bind(b, HintKind::CheckBox);
     for (QAbstractSpinBox* e : c_.pages->findChildren<QAbstractSpinBox*>())

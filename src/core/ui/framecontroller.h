@@ -28,7 +28,6 @@ public:
     // Records the designed geometry of the pages and the height it belongs to; call once
     // the pages are built.
     void recordDesign(int designedHeight);
-    int designedHeight() const { return designedHeight_; }
     // Scales the pages to the window height when it differs from the last scaled one.
     void heightChanged(int height);
 

@@ -69,7 +69,6 @@ void FrameScaler::scale(double factor)
 {
     if (!root_ || factor <= 0)
         return;
-    factor_ = factor;
     for (const WidgetDesign& d : widgets_) {
         QWidget* w = d.widget;
         if (!w)

@@ -20,7 +20,6 @@ public:
     explicit FrameScaler(QWidget* root);
 
     void scale(double factor);
-    double factor() const { return factor_; }
 
 private:
     struct WidgetDesign {
@@ -43,7 +42,6 @@ private:
     QPointer<QWidget> root_;
     std::vector<WidgetDesign> widgets_;
     std::vector<LayoutDesign> layouts_;
-    double factor_ = 1.0;
 };
 
 } // namespace zp

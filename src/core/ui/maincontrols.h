@@ -61,6 +61,9 @@ struct MainControls {
 
     std::array<QLabel*, 2> statusPanels{};
 
+    // The push buttons drawn as bitmap buttons; their hints run through a handler of their own.
+    std::vector<QPushButton*> bitmapButtons;
+
     // "Lottotipp" page
     QToolButton* previousDraw = nullptr;     // SpeedButton6
     QToolButton* nextDraw = nullptr;         // SpeedButton7

@@ -7,7 +7,6 @@
 #include "platform/eventwait.h"
 #include "platform/httpclient.h"
 #include "platform/savefile.h"
-#include "platform/strconv.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/dialogs.h"
 
@@ -32,10 +31,10 @@ DrawsFileTools::DrawsFileTools(MainState& state, DrawHistory& history, const Mai
 bool DrawsFileTools::proxyOf(QString* host, int* port) const
 {
     *host = c_.proxyHost->text();
-    const std::optional<int> p = strToInt(c_.proxyPort->text());
-    if (!p || (!host->isEmpty() && (*p < 1 || *p > 65535))) {
-        Dialogs::current().showError(
-            QStringLiteral("„%1“ ist keine gültige Nummer für den Proxy-Port.").arg(c_.proxyPort->text()));
+    QString error;
+    const std::optional<int> p = proxyPortFor(*host, c_.proxyPort->text(), &error);
+    if (!p) {
+        Dialogs::current().showError(error);
         return false;
     }
     *port = *p;

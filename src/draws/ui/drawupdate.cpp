@@ -10,7 +10,6 @@
 #include "platform/ui/dialogs.h"
 #include "platform/eventwait.h"
 #include "platform/httpclient.h"
-#include "platform/strconv.h"
 
 #include <QAbstractButton>
 #include <QLineEdit>
@@ -110,10 +109,10 @@ std::optional<DrawUpdate::Failure> DrawUpdate::run()
         // a closed main window ends the update like the stop button
         while (date <= today() && !stop->isHidden() && window->isVisible()) {
             const QString host = c_.proxyHost->text();
-            const QString portText = c_.proxyPort->text();
-            const std::optional<int> port = strToInt(portText);
-            if (!port || (!host.isEmpty() && (*port < 1 || *port > 65535)))
-                return Failure{QStringLiteral("„%1“ ist keine gültige Nummer für den Proxy-Port.").arg(portText), true};
+            QString portError;
+            const std::optional<int> port = proxyPortFor(host, c_.proxyPort->text(), &portError);
+            if (!port)
+                return Failure{portError, true};
             client.setProxy(host, *port);
 
             c_.setStatusText(0, QStringLiteral("Loading"));

@@ -5,6 +5,7 @@
 #include "online/ui/scriptchooserform.h"
 #include "platform/dates.h"
 #include "platform/registry.h"
+#include "platform/urltext.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/shell.h"
@@ -91,9 +92,7 @@ ClickScriptHandIn::ScriptResult ClickScriptHandIn::AutoWebScript(QString* error)
     chooser->LabeledEdit5->setText(settings.text2);
 
     if (!QFileInfo(program).isFile()) {
-        QString base = state_.clickScriptDownloadUrl.trimmed();
-        while (base.endsWith(QLatin1Char('/')))
-            base.chop(1);
+        QString base = baseAddress(state_.clickScriptDownloadUrl);
         if (base.isEmpty()) {
             Dialogs::current().showMessage(
                 QStringLiteral("Quenzels Klickhelfer ist nicht installiert. Für seinen Download ist keine Adresse "

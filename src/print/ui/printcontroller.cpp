@@ -92,8 +92,6 @@ PrintController::RunOutcome PrintController::printRun()
     f5->glueck()->setCheckState(state_.glueckJa != 0 ? Qt::Checked : Qt::Unchecked);
 
     f5->fees = feesFromTexts(c_.feeOneDraw->text(), c_.feeTwoDraws->text());
-    state_.feeOneDraw = f5->fees.oneDraw;
-    state_.feeBothDays = f5->fees.bothDays;
 
     // the stored offsets win over the lottery's preset
     f5->radioGroup1()->setItemIndex(clampLotteryItem(state_.neuerSchein));
