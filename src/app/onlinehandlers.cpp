@@ -14,6 +14,7 @@
 #include "draws/ui/drawnavigator.h"
 #include "print/ui/printcontroller.h"
 #include "stats/ticketnumber.h"
+#include "stats/ui/chartcontroller.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -38,7 +39,7 @@ public:
         if (!readHistory(form_.history(), records))
             return -1;
         RandomGenerator& rng = RandomGenerator::shared();
-        const SuperzahlChoice choice = zp::chooseSuperzahl(settings, records, superzahlWindowOf(form_.controls()), rng);
+        const SuperzahlChoice choice = zp::chooseSuperzahl(settings, records, chartInput(form_.controls()), rng);
         // the new ticket number keeps the Superzahl; this road uses only that digit
         generateTicketNumber(settings.ticketNumberLevel, choice.superzahl, records, rng);
         return choice.superzahl;

@@ -1,5 +1,6 @@
 #include "calc/acceptancecheck.h"
 
+#include "calc/tipevaluation.h"
 #include "platform/dates.h"
 
 #include <algorithm>
@@ -42,24 +43,12 @@ int zettelHits(const Tip& t, const DrawRecord& r, bool withBonus)
 void leaveDraw(MainState& s, const DrawRecord& r, const Tip& t)
 {
     s.currentDraw.date = r.date;
-    for (int i = 0; i < 6; ++i)
-        s.currentDraw.values[std::size_t(i + 1)] = r.numbers[std::size_t(i)];
-    s.currentDraw.values[7] = r.bonus;
-    s.currentDraw.values[8] = r.superzahl;
-    s.hitCount = 0;
-    s.bonusHit = 0;
-    s.hitFlags.fill(0);
-    for (int i = 1; i <= 6; ++i)
-        for (int p = 0; p < 6; ++p)
-            if (t[std::size_t(p)] == s.currentDraw.values[std::size_t(i)]) {
-                s.hitFlags[std::size_t(p + 1)] = 1;
-                ++s.hitCount;
-            }
+    takeDrawValues(s.currentDraw, r);
+    // every whole number reads back from its text, so the check sees t itself
+    std::array<QString, 6> z;
     for (int p = 0; p < 6; ++p)
-        if (t[std::size_t(p)] == s.currentDraw.values[7]) {
-            s.hitFlags[std::size_t(p + 1)] = 2;
-            s.bonusHit = 1;
-        }
+        z[std::size_t(p)] = QString::number(t[std::size_t(p)]);
+    zettelcheck(s, z);
 }
 
 bool scan(MainState& s, const QList<DrawRecord>& records, const Tip& t, int h, bool withBonus, double start,

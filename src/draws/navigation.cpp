@@ -44,13 +44,18 @@ bool DrawDayFilter::countsInStatistics(double date) const
 
 bool DrawDayFilter::countsStrict(double date) const { return classEnabled(*this, classOf(date), false); }
 
-void takeDraw(CurrentDraw& current, const DrawRecord& r, int position)
+void takeDrawValues(CurrentDraw& current, const DrawRecord& r)
 {
-    current.date = r.date;
     for (int i = 0; i < 6; ++i)
         current.values[std::size_t(i + 1)] = r.numbers[std::size_t(i)];
     current.values[7] = r.bonus;
     current.values[8] = r.superzahl;
+}
+
+void takeDraw(CurrentDraw& current, const DrawRecord& r, int position)
+{
+    current.date = r.date;
+    takeDrawValues(current, r);
     current.index = position;
     current.super6Digits = r.super6Text();
     current.spiel77Digits = r.spiel77Text();

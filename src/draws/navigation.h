@@ -27,6 +27,8 @@ struct DrawDayFilter {
 
 // The draw becomes the current draw: its date, values and digits, at its position.
 void takeDraw(CurrentDraw& current, const DrawRecord& r, int position);
+// Only the draw's numbers, bonus number and Superzahl (values 1..8); the rest stays.
+void takeDrawValues(CurrentDraw& current, const DrawRecord& r);
 
 // Index of the first record dated on or after target, else the last record; -1 when empty.
 int findDrawOnOrAfter(const QList<DrawRecord>& records, double target);

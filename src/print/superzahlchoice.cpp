@@ -1,19 +1,11 @@
 #include "print/superzahlchoice.h"
 
-#include "platform/dates.h"
-
-#include <QDate>
 #include <QtGlobal>
 #include <algorithm>
-#include <cmath>
 
 namespace zp {
 
 namespace {
-
-// The first Superzahl draws: Saturdays from August 1995, Wednesdays from December 1995.
-double superzahlSince() { return dates::fromQDate(QDate(1995, 8, 1)); }
-double wednesdaySuperzahlSince() { return dates::fromQDate(QDate(1995, 12, 1)); }
 
 int lowestWithValue(const std::array<int, 10>& values, int value)
 {
@@ -24,43 +16,6 @@ int lowestWithValue(const std::array<int, 10>& values, int value)
 }
 
 } // namespace
-
-std::array<int, 10> superzahlFrequencyCounts(const QList<DrawRecord>& records, const SuperzahlWindow& w)
-{
-    const double saturdayStart = std::floor(w.pickerStart);
-    const double wednesdayStart = std::max(saturdayStart, wednesdaySuperzahlSince());
-    const double end = std::floor(w.pickerEnd);
-    std::array<int, 10> counts{};
-    for (const DrawRecord& r : records) {
-        const double d = std::floor(r.date);
-        if (d > end || r.superzahl > 9)
-            continue;
-        // only real Saturdays and Wednesdays count here, whatever the boxes admit elsewhere
-        const int dow = dates::dayOfWeek(d);
-        const bool saturday = dow == 7 && d >= saturdayStart && w.filter.saturday;
-        const bool wednesday = dow == 4 && d >= wednesdayStart && w.filter.wednesday;
-        if (saturday || wednesday)
-            ++counts[r.superzahl];
-    }
-    return counts;
-}
-
-std::array<int, 10> superzahlPendingCounts(const QList<DrawRecord>& records, const SuperzahlWindow& w)
-{
-    const double start = std::max(std::floor(w.pickerStart), superzahlSince());
-    const double end = std::floor(w.pickerEnd);
-    std::array<int, 10> counts{};
-    for (const DrawRecord& r : records) {
-        const double d = std::floor(r.date);
-        if (d <= start || d > end || !w.filter.countsInStatistics(r.date))
-            continue;
-        for (int& c : counts)
-            ++c;
-        if (r.superzahl <= 9)
-            counts[r.superzahl] = 1;
-    }
-    return counts;
-}
 
 SuperzahlChoice chooseSuperzahl(const SuperzahlSettings& settings, const QList<DrawRecord>& records,
                                 const SuperzahlWindow& window, RandomGenerator& rng)

@@ -5,6 +5,7 @@
 #include "draws/drawrecord.h"
 #include "draws/navigation.h"
 #include "platform/random.h"
+#include "stats/statistics.h"
 #include "stats/ticketnumber.h"
 
 #include <QList>
@@ -22,19 +23,7 @@ struct SuperzahlSettings {
 };
 
 // What the two Superzahl charts read from the window's controls.
-struct SuperzahlWindow {
-    double pickerStart = 0;      // DateTimePicker2
-    double pickerEnd = 0;        // DateTimePicker1
-    DrawDayFilter filter;        // "Samstag Ziehungen" / "Mittwoch Ziehungen"
-};
-
-// The bars of the Superzahl frequency chart: how often each Superzahl was drawn on a
-// counted Saturday or Wednesday (start day included, Wednesdays from 01.12.1995 on).
-std::array<int, 10> superzahlFrequencyCounts(const QList<DrawRecord>& records, const SuperzahlWindow& w);
-// The bars of the Superzahl pending chart: how many counted draws ago each Superzahl was
-// last drawn (latest = 1), all counted draws when never, 0 when nothing was counted
-// (start day excluded, start no earlier than 01.08.1995).
-std::array<int, 10> superzahlPendingCounts(const QList<DrawRecord>& records, const SuperzahlWindow& w);
+using SuperzahlWindow = ChartInput;
 
 enum class SuperzahlChart { Frequency, Pending };
 

@@ -136,13 +136,6 @@ QString findFileNoCase(const QString& programFolder, const QString& relative)
 
 } // namespace
 
-QString slipMarkName(SlipMark m)
-{
-    static const char* const names[kSlipMarkCount] = {"Samstag", "Mittwoch", "Spiel77Ja",  "Spiel77Nein",
-                                                      "Super6",  "Super6nein", "Glueck", "GlueckNein"};
-    return QString::fromLatin1(names[markIndex(m)]);
-}
-
 const TicketLayout& builtInTicketLayout(int item)
 {
     Q_ASSERT(isBuiltInLayout(item));

@@ -15,8 +15,6 @@ namespace zp {
 enum class SlipMark : int { Samstag, Mittwoch, Spiel77Ja, Spiel77Nein, Super6, Super6nein, Glueck, GlueckNein };
 inline constexpr int kSlipMarkCount = 8;
 inline constexpr int markIndex(SlipMark m) { return static_cast<int>(m); }
-// "Samstag", "Mittwoch", "Spiel77Ja", ... (the label names)
-QString slipMarkName(SlipMark m);
 
 inline constexpr int kBuiltInLayoutCount = 13;      // items 0..12 of the state-lottery choice
 inline constexpr int kSelfDefinedLayoutItem = 13;   // "Selbst definierte Positionierung"

@@ -10,12 +10,8 @@ bool searchHistory(EvaluationResults& state, const QList<DrawRecord>& records,
     for (const DrawRecord& r : records) {
         if (r.date < start || r.date > end || !filter.countsStrict(r.date))
             continue;
-        CurrentDraw& d = state.currentDraw;
-        d.date = r.date;
-        for (int i = 0; i < 6; ++i)
-            d.values[std::size_t(i + 1)] = r.numbers[std::size_t(i)];
-        d.values[7] = r.bonus;
-        d.values[8] = r.superzahl;
+        state.currentDraw.date = r.date;
+        takeDrawValues(state.currentDraw, r);
         steps.showDraw(r);
         for (int row = 0; row < TipRowCount; ++row) {
             zettelcheck(state, rows[std::size_t(row)]);

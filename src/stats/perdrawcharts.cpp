@@ -35,18 +35,15 @@ void perDrawChart(MainState& s, const QList<DrawRecord>& records, const ChartInp
         if (!(d > s.analysisStart && d <= end) || !in.filter.countsInStatistics(r.date))
             continue;
         ++draws;
-        for (int i = 0; i < 6; ++i)
-            s.currentDraw.values[std::size_t(i + 1)] = r.numbers[std::size_t(i)];
-        s.currentDraw.values[7] = r.bonus;
-        s.currentDraw.values[8] = r.superzahl;
+        takeDrawValues(s.currentDraw, r);
         Tip t{};
         for (int i = 0; i < 6; ++i)
             t[std::size_t(i)] = r.numbers[std::size_t(i)];
         int k = 0;
         switch (kind) {
         case PerDrawKind::Primes: k = primzahlen(t); break;
-        case PerDrawKind::Odd: k = int(std::count_if(t.begin(), t.end(), [](int n) { return n % 2 == 1; })); break;
-        case PerDrawKind::Even: k = int(std::count_if(t.begin(), t.end(), [](int n) { return n % 2 == 0; })); break;
+        case PerDrawKind::Odd: k = UngeradeImTipp(t); break;
+        case PerDrawKind::Even: k = GeradeImTipp(t); break;
         }
         ++counter[std::size_t(k)];
     }

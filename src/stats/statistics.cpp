@@ -17,6 +17,9 @@ const double kWednesdaySuperzahlSince = dates::fromQDate(QDate(1995, 12, 1));
 
 double day(double d) { return std::floor(d); }
 
+// The pending count starts after this day, never before the first Superzahl draw.
+double superzahlPendingStart(const ChartInput& in) { return std::max(day(in.pickerStart), kSuperzahlSince); }
+
 bool inWindow(double date, double start, double end, bool startIncluded)
 {
     const double d = day(date);
@@ -90,25 +93,32 @@ void numberDistribution(MainState& s, const QList<DrawRecord>& records, const Ch
                      + QStringLiteral("    ") + m[2] + QStringLiteral(": ") + average(sums, draws);
 }
 
-void superzahlFrequency(MainState& s, const QList<DrawRecord>& records, const ChartInput& in)
+std::array<int, 10> superzahlFrequencyCounts(const QList<DrawRecord>& records, const ChartInput& in)
 {
     const double saturdayStart = day(in.pickerStart);
     const double wednesdayStart = std::max(saturdayStart, kWednesdaySuperzahlSince);
     const double end = day(in.pickerEnd);
-    beginSeries(s);
-    std::array<int, 256> counter{};
+    std::array<int, 10> counts{};
     for (const DrawRecord& r : records) {
         const double d = day(r.date);
-        if (d > end)
+        if (d > end || r.superzahl > 9)
             continue;
+        // only real Saturdays and Wednesdays count here, whatever the boxes admit elsewhere
         const int dow = dates::dayOfWeek(d);
         const bool saturday = dow == 7 && d >= saturdayStart && in.filter.saturday;
         const bool wednesday = dow == 4 && d >= wednesdayStart && in.filter.wednesday;
         if (saturday || wednesday)
-            ++counter[r.superzahl];
+            ++counts[r.superzahl];
     }
+    return counts;
+}
+
+void superzahlFrequency(MainState& s, const QList<DrawRecord>& records, const ChartInput& in)
+{
+    beginSeries(s);
+    const std::array<int, 10> counts = superzahlFrequencyCounts(records, in);
     for (int x = 0; x <= 9; ++x)
-        s.series.points.push_back({x, counter[x], kChartGreen});
+        s.series.points.push_back({x, counts[std::size_t(x)], kChartGreen});
     fixedRange(s.series);
     s.series.title = s.messages[3];
 }
@@ -150,10 +160,7 @@ void groupChart(MainState& s, const QList<DrawRecord>& records, const ChartInput
     }
     if (last) {
         // leave the shared state as the last tip check of the scan left it
-        s.currentDraw.values[7] = last->bonus;
-        s.currentDraw.values[8] = last->superzahl;
-        for (int i = 0; i < 6; ++i)
-            s.currentDraw.values[i + 1] = last->numbers[i];
+        takeDrawValues(s.currentDraw, *last);
         std::array<QString, 6> z;
         for (int p = 0; p < 6; ++p)
             z[p] = p < groupSize ? QString::number(lastX + p) : QStringLiteral("0");
@@ -221,21 +228,29 @@ void overdueNumbers(MainState& s, const QList<DrawRecord>& records, const ChartI
     s.series.title = s.messages[28];
 }
 
+std::array<int, 10> superzahlPendingCounts(const QList<DrawRecord>& records, const ChartInput& in)
+{
+    const double start = superzahlPendingStart(in);
+    const double end = day(in.pickerEnd);
+    std::array<int, 10> counts{};
+    for (const DrawRecord& r : records) {
+        if (!inWindow(r.date, start, end, false) || !in.filter.countsInStatistics(r.date))
+            continue;
+        for (int& c : counts)
+            ++c;
+        if (r.superzahl <= 9)
+            counts[r.superzahl] = 1;
+    }
+    return counts;
+}
+
 void superzahlPending(MainState& s, const QList<DrawRecord>& records, const ChartInput& in)
 {
-    s.analysisStart = std::max(day(in.pickerStart), kSuperzahlSince);
-    const double end = day(in.pickerEnd);
+    s.analysisStart = superzahlPendingStart(in);
     beginSeries(s);
-    std::array<int, 256> counter{};
-    for (const DrawRecord& r : records) {
-        if (!inWindow(r.date, s.analysisStart, end, false) || !in.filter.countsInStatistics(r.date))
-            continue;
-        for (int& c : counter)
-            ++c;
-        counter[r.superzahl] = 1;
-    }
+    const std::array<int, 10> counts = superzahlPendingCounts(records, in);
     for (int x = 0; x <= 9; ++x)
-        s.series.points.push_back({x, counter[x], kChartGreen});
+        s.series.points.push_back({x, counts[std::size_t(x)], kChartGreen});
     fixedRange(s.series);
     s.series.title = s.messages[38];
 }

@@ -33,6 +33,13 @@ enum class ChartKind {
 
 void numberDistribution(MainState& s, const QList<DrawRecord>& records, const ChartInput& in);
 void superzahlFrequency(MainState& s, const QList<DrawRecord>& records, const ChartInput& in);
+// The bars of the Superzahl frequency chart: how often each Superzahl was drawn on a
+// counted Saturday or Wednesday (start day included, Wednesdays from 01.12.1995 on).
+std::array<int, 10> superzahlFrequencyCounts(const QList<DrawRecord>& records, const ChartInput& in);
+// The bars of the Superzahl pending chart: how many counted draws ago each Superzahl was
+// last drawn (latest = 1), all counted draws when never, 0 when nothing was counted
+// (start day excluded, start no earlier than 01.08.1995).
+std::array<int, 10> superzahlPendingCounts(const QList<DrawRecord>& records, const ChartInput& in);
 // groupSize 2, 3 or 4
 void groupChart(MainState& s, const QList<DrawRecord>& records, const ChartInput& in, int groupSize);
 void sumsChart(MainState& s, const QList<DrawRecord>& records, const ChartInput& in);

@@ -150,6 +150,25 @@ TEST(TippcheckScans, WindowsHitsAndWhatTheyLeaveBehind)
     EXPECT_EQ(s.currentDraw.values[7], 3);
 }
 
+TEST(TippcheckScans, LeaveTheLastDrawsHitsAndFlags)
+{
+    const QList<zp::DrawRecord> records = {fixtures::draw(day(2020, 2, 19), {1, 2, 3, 40, 41, 42}, 7)};
+    zp::ScanInput in;
+    in.pickerStart = day(2020, 2, 1);
+    in.pickerEnd = day(2020, 3, 7);
+    zp::MainState s;
+    s.hitFlags.fill(2);   // what an earlier check left is cleared
+    s.hitCount = 9;
+    // numbers off the slip count like any other
+    const Tip t{42, 7, 1, -5, 99, 3};
+    EXPECT_TRUE(zp::Secheroderfuenfer(s, records, t, 6, true, in));
+    const std::array<quint8, 9> flags{0, 1, 2, 1, 0, 0, 1, 0, 0};
+    EXPECT_EQ(s.hitFlags, flags);
+    EXPECT_EQ(s.hitCount, 3);
+    EXPECT_EQ(s.bonusHit, 1);
+    EXPECT_EQ(s.currentDraw.values[6], 42);
+}
+
 TEST(TippcheckCounts, PrimesEvenAndOdd)
 {
     EXPECT_EQ(zp::primzahlen(Tip{53, 59, 2, 4, 6, 8}), 3);

@@ -65,3 +65,23 @@ TEST(CurrentDraw, TakesValuesInStoredOrder)
     EXPECT_EQ(c.spiel77Digits, "1234567");
     EXPECT_EQ(c.super6Digits, "987654");
 }
+
+TEST(CurrentDraw, TakingOnlyTheValuesLeavesDateIndexAndDigits)
+{
+    DrawRecord r = fullRecord();
+    r.numbers = {40, 5, 59, 12, 23, 19};
+    zp::CurrentDraw c;
+    c.date = 100;
+    c.values[0] = -1;
+    c.index = 3;
+    c.spiel77Digits = QStringLiteral("7777777");
+    c.super6Digits = QStringLiteral("666666");
+    zp::takeDrawValues(c, r);
+    const std::array<qint32, 9> expected{-1, 40, 5, 59, 12, 23, 19, 7, 8};
+    for (int i = 0; i <= 8; ++i)
+        EXPECT_EQ(c.values[i], expected[i]) << "value " << i;
+    EXPECT_EQ(c.date, 100);
+    EXPECT_EQ(c.index, 3);
+    EXPECT_EQ(c.spiel77Digits, "7777777");
+    EXPECT_EQ(c.super6Digits, "666666");
+}

@@ -124,4 +124,15 @@ TEST(ChartLabels, StepKeepsLabelsApartAtTheDesignedWidth)
         EXPECT_EQ(zp::ChartController::labelStep(c.categories, c.plotWidth, c.labelWidth), c.step) << c.categories;
 }
 
+TEST(ChartAxis, RangeWidensToWholeNumbersAndKeepsSomeHeight)
+{
+    struct Case { double minimum, maximum, lo, hi; };
+    const Case cases[] = {{0, 12, 0, 12}, {2.5, 7.2, 2, 8}, {5, 5, 5, 6}, {3.2, 3.4, 3, 4}, {9, 4, 9, 10}, {-1.5, 0, -2, 0}};
+    for (const Case& c : cases) {
+        const auto [lo, hi] = zp::ChartController::wholeNumberRange(c.minimum, c.maximum);
+        EXPECT_EQ(lo, c.lo) << c.minimum << ".." << c.maximum;
+        EXPECT_EQ(hi, c.hi) << c.minimum << ".." << c.maximum;
+    }
+}
+
 } // namespace

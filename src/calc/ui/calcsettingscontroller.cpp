@@ -67,19 +67,20 @@ void CalcSettingsController::limitFewestShared() { most_->setLimitMin(fewest_->p
 
 void CalcSettingsController::budgetChanging(int before) { state_.maxRuns = before * 1000; }
 
-void CalcSettingsController::setLuckyNumber()
+std::optional<int> askLuckyNumber(const MessageTexts& m)
 {
-    const MessageTexts& m = state_.messages;
-    RandomGenerator& rng = RandomGenerator::shared();
-    QString answer = QString::number(rng.random(99999));
-    // a cancelled box leaves the offered default, which then becomes the seed
+    QString answer = QString::number(RandomGenerator::shared().random(99999));
     Dialogs::current().inputQuery(m[30] + QStringLiteral(" (1-99999999)?"), m[31], answer);
     const std::optional<int> seed = strToInt(answer);
-    if (!seed) {
+    if (!seed)
         Dialogs::current().showMessage(m[34]);
-        return;
-    }
-    rng.setSeed(quint32(*seed));
+    return seed;
+}
+
+void CalcSettingsController::setLuckyNumber()
+{
+    if (const std::optional<int> seed = askLuckyNumber(state_.messages))
+        RandomGenerator::shared().setSeed(quint32(*seed));
 }
 
 } // namespace zp

@@ -5,10 +5,16 @@
 #include "core/ui/maincontrols.h"
 
 #include <QObject>
+#include <optional>
 
 namespace zp {
 
 class UpDown;
+
+// Asks for the lucky number, offering a random one from the shared generator. A cancelled
+// box leaves the offer as the answer; an answer that is no whole number shows the error
+// message and gives nothing.
+std::optional<int> askLuckyNumber(const MessageTexts& m);
 
 class CalcSettingsController : public QObject {
     Q_OBJECT

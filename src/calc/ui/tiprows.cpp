@@ -19,11 +19,6 @@ const QColor kLime(0, 255, 0);
 const QColor kYellow(255, 255, 0);
 } // namespace
 
-int TipRows::firstEditNumber(int row) { return kFirstEdit[row]; }
-int TipRows::lockLabelNumber(int row) { return kLockLabel[row]; }
-int TipRows::hitsLabelNumber(int row) { return kHitsLabel[row]; }
-int TipRows::qsLabelNumber(int row) { return kQsLabel[row]; }
-
 TipRows::TipRows(MainState& state, QObject* parent) : QObject(parent), state_(state) {}
 
 QWidget* TipRows::buildGrid(QWidget* parent)

@@ -32,12 +32,6 @@ public:
     bool isPresent(int row) const { return !fields_[row][0]->text().isEmpty(); }
     std::array<std::array<QString, 6>, TipRowCount> texts() const;
 
-    // Designer names of a row's widgets.
-    static int firstEditNumber(int row);
-    static int lockLabelNumber(int row);
-    static int hitsLabelNumber(int row);
-    static int qsLabelNumber(int row);
-
 public slots:
     void Edit1Change(QLineEdit* field);
     void Edit1Exit();

@@ -45,20 +45,10 @@ SuperzahlSettings superzahlSettingsOf(const MainControls& c)
     return settings;
 }
 
-SuperzahlWindow superzahlWindowOf(const MainControls& c)
-{
-    SuperzahlWindow window;
-    window.pickerStart = c.analysisStartPicker->dayCount();
-    window.pickerEnd = c.drawDatePicker->dayCount();
-    window.filter.saturday = c.box(&CalcParams::saturdayDraws)->isChecked();
-    window.filter.wednesday = c.box(&CalcParams::wednesdayDraws)->isChecked();
-    return window;
-}
-
 int PrintController::superzahlWahl()
 {
     const SuperzahlSettings settings = superzahlSettingsOf(c_);
-    const SuperzahlWindow window = superzahlWindowOf(c_);
+    const SuperzahlWindow window = chartInput(c_);
     QList<DrawRecord> records;
     if (!readHistory(history_, records))
         return -1;

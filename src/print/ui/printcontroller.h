@@ -20,9 +20,8 @@ class TForm5;
 class TForm8;
 class TDruckerwahl;
 
-// The Superzahl settings and the charts' window as the main window's controls hold them.
+// The Superzahl settings as the main window's controls hold them.
 SuperzahlSettings superzahlSettingsOf(const MainControls& c);
-SuperzahlWindow superzahlWindowOf(const MainControls& c);
 
 struct PrintForms {
     TForm5* form5 = nullptr;

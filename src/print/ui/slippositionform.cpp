@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <utility>
 
 namespace zp {
 
@@ -16,23 +17,18 @@ struct PositionRow {
     int top;    // edit number of "Oben:"
     int left;   // edit number of "Links:"
 };
+
+PositionRow markRow(const char* caption, SlipMark m) { return {caption, slipedit::topEdit(m), slipedit::leftEdit(m)}; }
+
 // Rows of top/left edit pairs as laid out on the form.
 const PositionRow kRows[] = {
-    {"Spiel 77  Ja:", 5, 6},       {"Spiel 77  Nein:", 7, 8},
-    {"Super 6 Ja:", 9, 10},        {"Super 6  Nein:", 12, 11},
-    {"Glücksspirale Ja:", 16, 18}, {"Glücksspirale Nein:", 22, 20},
-    {"Mittwoch:", 13, 15},         {"Samstag:", 17, 19},
-    {"Sa/Mi:", 21, 23},
+    markRow("Spiel 77  Ja:", SlipMark::Spiel77Ja),     markRow("Spiel 77  Nein:", SlipMark::Spiel77Nein),
+    markRow("Super 6 Ja:", SlipMark::Super6),          markRow("Super 6  Nein:", SlipMark::Super6nein),
+    markRow("Glücksspirale Ja:", SlipMark::Glueck),    markRow("Glücksspirale Nein:", SlipMark::GlueckNein),
+    markRow("Mittwoch:", SlipMark::Mittwoch),          markRow("Samstag:", SlipMark::Samstag),
+    {"Sa/Mi:", slipedit::BothDaysTop, slipedit::BothDaysLeft},
 };
 } // namespace
-
-QString TForm8::designedText(int n)
-{
-    static const char* texts[24] = {nullptr, "14", "14", "3", "0", "258", "162", "258", "204",
-                                    "258", "285", "325", "258", "216", "schein.jpg", "545",
-                                    "258", "216", "285", "449", "325", "", "258", ""};
-    return (n >= 1 && n <= 23) ? QString::fromUtf8(texts[n]) : QString();
-}
 
 TForm8::TForm8(QWidget* parent) : QDialog(parent)
 {
@@ -43,7 +39,7 @@ TForm8::TForm8(QWidget* parent) : QDialog(parent)
     outer->addLayout(grid);
 
     auto makeEdit = [this](int n) {
-        auto* e = new QLineEdit(designedText(n), this);
+        auto* e = new QLineEdit(slipPositionDefaultText(n), this);
         e->setObjectName(QStringLiteral("Edit%1").arg(n));
         edits_.at(std::size_t(n)) = e;
         return e;
@@ -56,11 +52,13 @@ TForm8::TForm8(QWidget* parent) : QDialog(parent)
         return l;
     };
     int r = 0;
-    const char* sizes[4][2] = {{"Feldhöhe:", "1"}, {"Feldweite:", "2"}, {"Links-Korrektur:", "3"},
-                               {"Korrektur 2.Reihe:", "4"}};
-    for (auto& s : sizes) {
-        grid->addWidget(label(QString::fromUtf8(s[0])), r, 0);
-        grid->addWidget(makeEdit(QString::fromLatin1(s[1]).toInt()), r, 1);
+    const std::pair<const char*, int> sizes[4] = {{"Feldhöhe:", slipedit::Height},
+                                                  {"Feldweite:", slipedit::Width},
+                                                  {"Links-Korrektur:", slipedit::LeftCorrection},
+                                                  {"Korrektur 2.Reihe:", slipedit::SecondRowCorrection}};
+    for (const auto& [caption, editNumber] : sizes) {
+        grid->addWidget(label(QString::fromUtf8(caption)), r, 0);
+        grid->addWidget(makeEdit(editNumber), r, 1);
         ++r;
     }
     for (const auto& row : kRows) {
@@ -72,7 +70,7 @@ TForm8::TForm8(QWidget* parent) : QDialog(parent)
         ++r;
     }
     grid->addWidget(label(QStringLiteral("Bilddatei des Scheines (jpg)")), r, 0);
-    grid->addWidget(makeEdit(14), r, 1, 1, 4);
+    grid->addWidget(makeEdit(slipedit::Picture), r, 1, 1, 4);
 
     radioGroup1_ = new RadioGroup(QStringLiteral("RadioGroup1"),
                                   QStringLiteral("Grundstuktur 6x2 oder 1x12"),

@@ -18,7 +18,6 @@ public:
     // Edit1 .. Edit23
     QLineEdit* edit(int n) const;
     RadioGroup* radioGroup1() const { return radioGroup1_; }
-    static QString designedText(int n);
     // The edits and the mode as the slip steps read and write them.
     SlipPositionEdits positions() const;
     void setPositions(const SlipPositionEdits& p);

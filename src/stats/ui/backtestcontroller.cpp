@@ -1,5 +1,6 @@
 #include "stats/ui/backtestcontroller.h"
 
+#include "calc/ui/calcsettingscontroller.h"
 #include "calc/ui/calculationcontroller.h"
 #include "calc/ui/tiprows.h"
 #include "core/ui/busyguard.h"
@@ -7,11 +8,12 @@
 #include "platform/dates.h"
 #include "platform/random.h"
 #include "platform/savefile.h"
-#include "platform/strconv.h"
 #include "platform/ui/busycursor.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/shell.h"
+#include "stats/ui/historysearchcontroller.h"
+#include "stats/ui/chartcontroller.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -71,11 +73,7 @@ public:
     }
     bool runChart(ListChart chart) override
     {
-        ChartInput in;
-        in.pickerStart = c_.analysisStartPicker->dayCount();
-        in.pickerEnd = c_.drawDatePicker->dayCount();
-        in.filter.saturday = c_.box(&CalcParams::saturdayDraws)->isChecked();
-        in.filter.wednesday = c_.box(&CalcParams::wednesdayDraws)->isChecked();
+        const ChartInput in = chartInput(c_);
         try {
             zp::runChart(chartForList(chart), state_, history_.records(), in);
         } catch (const DrawsFileError&) {
@@ -132,13 +130,9 @@ void BackTestController::parameterBackTest()
     navigator_.showPickedDraw();
     const double picker = c_.drawDatePicker->dayCount();
 
-    QString answer = QString::number(RandomGenerator::shared().random(99999));
-    Dialogs::current().inputQuery(m[30] + QStringLiteral(" (1-99999999)?"), m[31], answer);
-    const std::optional<int> seed = strToInt(answer);
-    if (!seed) {
-        Dialogs::current().showMessage(m[34]);
+    const std::optional<int> seed = askLuckyNumber(m);
+    if (!seed)
         return;
-    }
     in.seed = *seed;
     c_.setStatusText(1, m[31] + QLatin1Char(' ') + QString::number(in.seed));
     in.stepThreeDays = c_.box(&CalcParams::saturdayDraws)->isChecked() && c_.box(&CalcParams::wednesdayDraws)->isChecked();
@@ -181,13 +175,10 @@ void BackTestController::drawComparison()
     navigator_.showPickedDraw();
     c_.pages->setCurrentWidget(c_.tipPage);
 
-    QString answer = QStringLiteral("6");
-    Dialogs::current().inputQuery(m[4], m[39], answer);
-    const std::optional<int> threshold = strToInt(answer);
-    if (!threshold) {
-        Dialogs::current().showError(QStringLiteral("'%1' ist kein gültiger Integerwert.").arg(answer));
+    const std::optional<int> threshold =
+        askHitThreshold(m[4], m[39], QStringLiteral("'%1' ist kein gültiger Integerwert."));
+    if (!threshold)
         return;
-    }
 
     DrawComparisonInput in;
     in.pickedDate = c_.drawDatePicker->dayCount();

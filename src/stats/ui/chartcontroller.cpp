@@ -79,13 +79,13 @@ ChartController::ChartController(MainState& state, DrawHistory& history, const M
     connectControls();
 }
 
-ChartInput ChartController::input() const
+ChartInput chartInput(const MainControls& c)
 {
     ChartInput in;
-    in.pickerStart = c_.analysisStartPicker->dayCount();
-    in.pickerEnd = c_.drawDatePicker->dayCount();
-    in.filter.saturday = c_.box(&CalcParams::saturdayDraws)->isChecked();
-    in.filter.wednesday = c_.box(&CalcParams::wednesdayDraws)->isChecked();
+    in.pickerStart = c.analysisStartPicker->dayCount();
+    in.pickerEnd = c.drawDatePicker->dayCount();
+    in.filter.saturday = c.box(&CalcParams::saturdayDraws)->isChecked();
+    in.filter.wednesday = c.box(&CalcParams::wednesdayDraws)->isChecked();
     return in;
 }
 
@@ -95,7 +95,7 @@ bool ChartController::run(ChartKind kind)
     {
         const BusyCursor busy;
         try {
-            zp::runChart(kind, state_, history_.records(), input());
+            zp::runChart(kind, state_, history_.records(), chartInput(c_));
             render();
         } catch (const DrawsFileError& e) {
             error = QString::fromUtf8(e.what());
@@ -140,6 +140,15 @@ void ChartController::tipDistribution()
     zp::tipDistribution(state_, rows_.texts());
     render();
     showDiagramPage();
+}
+
+std::pair<double, double> ChartController::wholeNumberRange(double minimum, double maximum)
+{
+    const double lo = std::floor(minimum);
+    double hi = std::ceil(maximum);
+    if (hi <= lo)
+        hi = lo + 1;   // an axis needs some height to show anything
+    return {lo, hi};
 }
 
 int ChartController::labelStep(int categories, int plotWidth, int labelWidth)
@@ -196,10 +205,7 @@ void ChartController::render()
     bottomAxis_->setTitleText(displayTitle(s.title));
     series2_->setVisible(!s.series1Active);
 
-    const double lo = std::floor(s.autoScale ? 0 : s.minimum);
-    double top = std::ceil(s.autoScale ? hi : s.maximum);
-    if (top <= lo)
-        top = lo + 1;   // an axis needs some height to show anything
+    const auto [lo, top] = wholeNumberRange(s.autoScale ? 0 : s.minimum, s.autoScale ? hi : s.maximum);
     // ticks on whole numbers only, so no label repeats
     const int tick = valueStep(top - lo);
     if (leftAxis_->tickInterval() != tick)

@@ -8,6 +8,7 @@
 #include "stats/statistics.h"
 
 #include <QObject>
+#include <utility>
 
 class QChart;
 class QBarSet;
@@ -18,6 +19,9 @@ class QStackedBarSeries;
 namespace zp {
 
 class TipRows;
+
+// What the charts read from the window: the two pickers and the two draw-day boxes.
+ChartInput chartInput(const MainControls& c);
 
 class ChartController : public QObject, public ListBuildHost {
     Q_OBJECT
@@ -34,6 +38,8 @@ public:
     void showDiagramPage();
     // The summary line as the chart shows it.
     static QString displayTitle(const QString& title);
+    // A value axis from minimum to maximum widened to whole numbers, at least 1 high.
+    static std::pair<double, double> wholeNumberRange(double minimum, double maximum);
     // Every k-th category gets a label so they stay readable in the given plot width.
     static int labelStep(int categories, int plotWidth, int labelWidth);
 
@@ -63,7 +69,6 @@ private:
     // A chart the user asked for; refused while a calculation or the update runs, as it
     // would move the shared state under them.
     void userRun(ChartKind kind);
-    ChartInput input() const;
     void connectControls();
     void relabel();
 

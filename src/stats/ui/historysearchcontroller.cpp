@@ -18,20 +18,26 @@ HistorySearchController::HistorySearchController(MainState& state, DrawHistory& 
 {
 }
 
+std::optional<int> askHitThreshold(const QString& caption, const QString& prompt, const QString& errorText)
+{
+    QString answer = QStringLiteral("6");
+    Dialogs::current().inputQuery(caption, prompt, answer);
+    const std::optional<int> threshold = strToInt(answer);
+    if (!threshold)
+        Dialogs::current().showError(errorText.arg(answer));
+    return threshold;
+}
+
 void HistorySearchController::search()
 {
     if (refuseWhileBusy(state_))
         return;
     MainState& s = state_;
     const MessageTexts& m = s.messages;
-    QString answer = QStringLiteral("6");
-    // a cancelled box keeps the default
-    Dialogs::current().inputQuery(m[4], m[5], answer);
-    const std::optional<int> threshold = strToInt(answer);
-    if (!threshold) {
-        Dialogs::current().showError(QStringLiteral("„%1“ ist keine gültige ganze Zahl.").arg(answer));
+    const std::optional<int> threshold =
+        askHitThreshold(m[4], m[5], QStringLiteral("„%1“ ist keine gültige ganze Zahl."));
+    if (!threshold)
         return;
-    }
 
     QList<DrawRecord> records;
     if (!readHistory(history_, records))

@@ -6,11 +6,16 @@
 #include "core/ui/maincontrols.h"
 
 #include <QObject>
+#include <optional>
 
 namespace zp {
 
 class DrawNavigator;
 class TipRows;
+
+// Asks for the fewest hits, offering 6; a cancelled box keeps the offer. An answer that is
+// no whole number shows errorText with the answer for %1 and gives nothing.
+std::optional<int> askHitThreshold(const QString& caption, const QString& prompt, const QString& errorText);
 
 class HistorySearchController : public QObject {
     Q_OBJECT

@@ -59,11 +59,7 @@ void PerDrawChartController::perDraw(PerDrawKind kind)
 {
     if (refuseWhileBusy(state_))
         return;
-    ChartInput in;
-    in.pickerStart = c_.analysisStartPicker->dayCount();
-    in.pickerEnd = c_.drawDatePicker->dayCount();
-    in.filter.saturday = c_.box(&CalcParams::saturdayDraws)->isChecked();
-    in.filter.wednesday = c_.box(&CalcParams::wednesdayDraws)->isChecked();
+    const ChartInput in = chartInput(c_);
     {
         const BusyCursor busy;
         QList<DrawRecord> records;
@@ -106,10 +102,7 @@ void PerDrawChartController::digits(DigitBlock block, int position)
         values << n;
     view.set->remove(0, view.set->count());
     view.set->append(values);
-    const double lo = std::floor(result.minimum);
-    double hi = std::ceil(result.maximum);
-    if (hi <= lo)
-        hi = lo + 1;   // an axis needs some height to show anything
+    const auto [lo, hi] = ChartController::wholeNumberRange(result.minimum, result.maximum);
     // ticks on whole numbers, at most about eight of them
     int step = 1;
     for (int base = 1; step == 1 && (hi - lo) / base > 8; base *= 10)
