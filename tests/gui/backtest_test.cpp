@@ -15,6 +15,9 @@
 #include <QPushButton>
 #include <QTextEdit>
 #include <QToolButton>
+#include <QChart>
+#include <QChartView>
+#include <QValueAxis>
 #include <gtest/gtest.h>
 
 namespace {
@@ -191,6 +194,25 @@ TEST_F(BackTests, PerDrawAndDigitChartButtons)
     zpt::ctl<QAbstractButton>(f, "BitBtn14")->click();   // first Spiel 77 digit
     EXPECT_EQ(f->perDrawCharts().shown(zp::DigitBlock::Spiel77).draws, 1);
     EXPECT_EQ(f->perDrawCharts().shown(zp::DigitBlock::Spiel77).counts[7], 1);
+}
+
+// Sixty draws with the same first Super 6 digit: the value axis counts in tens, not in ones.
+TEST_F(BackTests, DigitChartKeepsItsTicksFew)
+{
+    QList<zp::DrawRecord> records;
+    for (int i = 0; i < 60; ++i) {
+        zp::DrawRecord r = draw(day(2024, 1, 3) + 7 * i, {1, 2, 3, 4, 5, 6});
+        r.super6 = {3, 1, 4, 1, 5, 9};
+        records << r;
+    }
+    start(records, day(2023, 1, 1));
+    c().drawDatePicker->setDayCount(records.last().date);
+    c().super6.mode->setItemIndex(0);   // "wie oft"
+    c().super6.positions[0]->click();
+    ASSERT_EQ(f->perDrawCharts().shown(zp::DigitBlock::Super6).counts[3], 60);
+    auto* values = qobject_cast<QValueAxis*>(c().super6.chart->chart()->axes(Qt::Vertical).first());
+    ASSERT_NE(values, nullptr);
+    EXPECT_LE((values->max() - values->min()) / values->tickInterval(), 8.0) << values->tickInterval();
 }
 
 class PrizeForm : public ::testing::Test {

@@ -124,6 +124,15 @@ TEST(ChartLabels, StepKeepsLabelsApartAtTheDesignedWidth)
         EXPECT_EQ(zp::ChartController::labelStep(c.categories, c.plotWidth, c.labelWidth), c.step) << c.categories;
 }
 
+// At most about eight ticks: a range of 41 to 80 counts ticks by ten, not by one.
+TEST(ChartAxis, StepKeepsTicksFew)
+{
+    struct Case { double range; int step; };
+    const Case cases[] = {{0, 1}, {8, 1}, {9, 2}, {16, 2}, {17, 5}, {40, 5}, {41, 10}, {80, 10}, {81, 20}, {430, 100}, {800, 100}};
+    for (const Case& c : cases)
+        EXPECT_EQ(zp::ChartController::wholeNumberStep(c.range), c.step) << c.range;
+}
+
 TEST(ChartAxis, RangeWidensToWholeNumbersAndKeepsSomeHeight)
 {
     struct Case { double minimum, maximum, lo, hi; };

@@ -28,15 +28,15 @@ namespace {
 constexpr int kDesignedPlotWidth = 500;
 
 // A tick step of 1, 2 or 5 times a power of ten that gives at most about eight ticks.
-int valueStep(double range)
+} // namespace
+
+int ChartController::wholeNumberStep(double range)
 {
     for (int base = 1;; base *= 10)
         for (int m : {1, 2, 5})
             if (range / (m * base) <= 8)
                 return m * base;
 }
-
-} // namespace
 
 ChartController::ChartController(MainState& state, DrawHistory& history, const MainControls& controls,
                                  const TipRows& rows)
@@ -207,7 +207,7 @@ void ChartController::render()
 
     const auto [lo, top] = wholeNumberRange(s.autoScale ? 0 : s.minimum, s.autoScale ? hi : s.maximum);
     // ticks on whole numbers only, so no label repeats
-    const int tick = valueStep(top - lo);
+    const int tick = wholeNumberStep(top - lo);
     if (leftAxis_->tickInterval() != tick)
         leftAxis_->setTickInterval(tick);
     if (leftAxis_->min() != lo || leftAxis_->max() != top)

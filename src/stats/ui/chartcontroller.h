@@ -40,6 +40,9 @@ public:
     static QString displayTitle(const QString& title);
     // A value axis from minimum to maximum widened to whole numbers, at least 1 high.
     static std::pair<double, double> wholeNumberRange(double minimum, double maximum);
+    // The value axis' tick step for a range: 1, 2 or 5 times a power of ten, at most about
+    // eight ticks.
+    static int wholeNumberStep(double range);
     // Every k-th category gets a label so they stay readable in the given plot width.
     static int labelStep(int categories, int plotWidth, int labelWidth);
 

@@ -103,17 +103,9 @@ void PerDrawChartController::digits(DigitBlock block, int position)
     view.set->remove(0, view.set->count());
     view.set->append(values);
     const auto [lo, hi] = ChartController::wholeNumberRange(result.minimum, result.maximum);
-    // ticks on whole numbers, at most about eight of them
-    int step = 1;
-    for (int base = 1; step == 1 && (hi - lo) / base > 8; base *= 10)
-        for (int k : {1, 2, 5})
-            if ((hi - lo) / (k * base) <= 8) {
-                step = k * base;
-                break;
-            }
     view.left->setTickType(QValueAxis::TicksDynamic);
     view.left->setTickAnchor(0);
-    view.left->setTickInterval(step);
+    view.left->setTickInterval(ChartController::wholeNumberStep(hi - lo));
     view.left->setRange(lo, hi);
     view.bottom->setTitleText(ChartController::displayTitle(result.title));
 }
