@@ -21,6 +21,7 @@ namespace {
 
 constexpr int kResolution = 96;      // the screenshots keep their pixel size on the page
 constexpr qreal kFooter = 30;        // room for the page number below the text
+constexpr double kPictureScale = 0.85;  // screen pixels are large on paper
 constexpr double kMinScale = 0.6;    // a picture is made no smaller than this to fill a page
 constexpr double kFullEnough = 0.7;  // a page that breaks early must be filled this far
 constexpr int kRoleProperty = QTextFormat::UserProperty + 1;
@@ -38,6 +39,9 @@ struct Line {
     Role role = Role::Text;
     bool breakBefore = false;
     int picture = -1;    // index into the pictures, for a picture's line
+    int block = -1;      // the block's number, for a line of a paragraph
+    int textStart = 0;   // where the line starts in its block's text
+    bool listItem = false;
 };
 
 Role roleOf(const QTextBlock& b)
@@ -133,6 +137,9 @@ QList<Line> collectLines(QTextDocument& doc, const QList<int>& pictureBlocks)
             l.role = role;
             l.breakBefore = i == 0 && (b.blockFormat().pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore);
             l.picture = picture;
+            l.block = b.blockNumber();
+            l.textStart = tline.textStart();
+            l.listItem = b.textList() != nullptr;
             lines.append(l);
         }
         ++unit;
@@ -146,7 +153,7 @@ bool breakAllowed(const QList<Line>& l, int j)
     const Line& a = l[j - 1];
     const Line& b = l[j];
     if (a.unit == b.unit)   // inside a paragraph: two lines at least on either side
-        return (b.role == Role::Text || b.role == Role::Lead || b.role == Role::Contents) && b.index >= 2 &&
+        return (b.role == Role::Text || b.role == Role::Lead) && !b.listItem && b.index >= 2 &&
                b.count - b.index >= 2;
     if (a.table >= 0 && a.table == b.table)   // the header and the first row stay together
         return b.index >= 2;
@@ -160,12 +167,17 @@ struct Cut {
     int end = 0;   // lines [first, end) are on the page
 };
 
-struct Shrink {
-    int picture = -1;
+struct Change {
+    int picture = -1;   // make this picture smaller
     double scale = 1;
+    int block = -1;     // or split this paragraph in two
+    int textStart = 0;
 };
 
-QList<Cut> paginate(const QList<Line>& l, qreal height, Shrink* shrink)
+// A page that ends inside a paragraph would have to be drawn with the paragraph's other
+// lines clipped away, and QTextLayout::draw still draws the line just above a clip into
+// the text layer; so such a paragraph is split into two, and every page ends between blocks.
+QList<Cut> paginate(const QList<Line>& l, qreal height, Change* change)
 {
     QList<Cut> cuts;
     const int n = int(l.size());
@@ -193,10 +205,16 @@ QList<Cut> paginate(const QList<Line>& l, qreal height, Shrink* shrink)
                     const qreal h = l[j].bottom - l[j].top;
                     const double scale = (h - over) / h;
                     if (scale >= kMinScale) {
-                        *shrink = {l[j].picture, scale};
+                        change->picture = l[j].picture;
+                        change->scale = scale;
                         return {};
                     }
                 }
+            }
+            if (end > s && l[end].unit == l[end - 1].unit) {
+                change->block = l[end].block;
+                change->textStart = l[end].textStart;
+                return {};
             }
         }
         cuts.append({s, end});
@@ -283,7 +301,7 @@ Result typeset(const QString& markdown, const QHash<QString, QImage>& pictures, 
         }
         const QImage& img = pictures[picture.file];
         doc.addResource(QTextDocument::ImageResource, QUrl(picture.file), img);
-        QSizeF size = img.size();
+        QSizeF size = QSizeF(img.size()) * kPictureScale;
         if (size.width() > width)
             size *= width / size.width();
         naturalSizes.append(size);
@@ -366,21 +384,38 @@ Result typeset(const QString& markdown, const QHash<QString, QImage>& pictures, 
     QList<Line> lines;
     QList<Cut> cuts;
     for (int round = 0; round < 100; ++round) {
-        doc.size();   // finishes the layout
+        // After an edit QTextDocumentLayout may leave list items it moved without lines;
+        // laying out the whole document again is quick at this size.
+        doc.markContentsDirty(0, doc.characterCount());
+        doc.size();
         QList<int> pictureBlockNumbers;
         for (const QTextBlock& b : pictureBlocks)
             pictureBlockNumbers.append(b.blockNumber());
         lines = collectLines(doc, pictureBlockNumbers);
-        Shrink shrink;
-        cuts = paginate(lines, height, &shrink);
-        if (shrink.picture >= 0) {
-            Picture& p = result.pictures[shrink.picture];
-            p.scale *= shrink.scale;
-            const int position = picturePositions(doc)[shrink.picture];
+        Change change;
+        cuts = paginate(lines, height, &change);
+        if (change.picture >= 0) {
+            Picture& p = result.pictures[change.picture];
+            p.scale *= change.scale;
+            const int position = picturePositions(doc)[change.picture];
             QTextImageFormat image = imageAt(doc, position).toImageFormat();
-            image.setWidth(naturalSizes[shrink.picture].width() * p.scale);
-            image.setHeight(naturalSizes[shrink.picture].height() * p.scale);
+            image.setWidth(naturalSizes[change.picture].width() * p.scale);
+            image.setHeight(naturalSizes[change.picture].height() * p.scale);
             setImageFormat(doc, position, image);
+            continue;
+        }
+        if (change.block >= 0) {
+            // the same words on the same lines, as two blocks without space between them
+            const QTextBlock b = doc.findBlockByNumber(change.block);
+            QTextCursor c(b);
+            QTextBlockFormat upper = b.blockFormat();
+            QTextBlockFormat lower = upper;
+            upper.setBottomMargin(0);
+            lower.setTopMargin(0);
+            lower.setPageBreakPolicy(QTextFormat::PageBreak_Auto);
+            c.setBlockFormat(upper);
+            c.setPosition(b.position() + change.textStart);
+            c.insertBlock(lower);
             continue;
         }
         bool changed = false;
