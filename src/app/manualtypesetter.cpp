@@ -6,6 +6,7 @@
 #include <QPageLayout>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QRegularExpression>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -252,6 +253,17 @@ void setImageFormat(QTextDocument& doc, int position, const QTextImageFormat& f)
 Result typeset(const QString& markdown, const QHash<QString, QImage>& pictures, const QString& title)
 {
     Result result;
+    // checked in the source too: Qt drops a picture without a caption from the document
+    static const QRegularExpression pictureLink(QStringLiteral(R"(!\[([^\]]*)\]\(([^)\s]+)\))"));
+    for (auto it = pictureLink.globalMatch(markdown); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        if (!pictures.contains(m.captured(2)))
+            result.error = QStringLiteral("picture %1 is missing").arg(m.captured(2));
+        else if (m.captured(1).trimmed().isEmpty())
+            result.error = QStringLiteral("picture %1 has no caption").arg(m.captured(2));
+        if (!result.error.isEmpty())
+            return result;
+    }
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
     QPdfWriter writer(&buffer);
