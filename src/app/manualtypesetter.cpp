@@ -250,7 +250,8 @@ void setImageFormat(QTextDocument& doc, int position, const QTextImageFormat& f)
 
 } // namespace
 
-Result typeset(const QString& markdown, const QHash<QString, QImage>& pictures, const QString& title)
+Result typeset(const QString& markdown, const QHash<QString, QImage>& pictures, const QString& title,
+              const PageDevice& alsoDrawOn)
 {
     Result result;
     // checked in the source too: Qt drops a picture without a caption from the document
@@ -448,34 +449,40 @@ Result typeset(const QString& markdown, const QHash<QString, QImage>& pictures, 
     for (int i = 0; i < pictureBlocks.size(); ++i)
         result.pictures[i].page = pageOf(cuts, lines, doc.documentLayout()->blockBoundingRect(pictureBlocks[i]).top());
 
+    QFont small = font;
+    small.setPointSizeF(8);
+    auto drawPage = [&](QPainter& p, int i) {
+        const qreal top = lines[cuts[i].first].top;
+        const qreal bottom = lines[cuts[i].end - 1].bottom;
+        p.save();
+        p.translate(0, -top);
+        p.setClipRect(QRectF(0, top - 1, width, bottom - top + 2));
+        QAbstractTextDocumentLayout::PaintContext ctx;
+        // A line is drawn when it touches the clip; half a pixel inside keeps out the
+        // lines just above and below, whose edges lie on the page's edges.
+        ctx.clip = QRectF(0, top + 0.5, width, bottom - top - 1);
+        ctx.palette.setColor(QPalette::Text, Qt::black);
+        doc.documentLayout()->draw(&p, ctx);
+        p.restore();
+        p.setFont(small);
+        p.setPen(Qt::darkGray);
+        p.drawText(QRectF(0, height, width, kFooter), Qt::AlignHCenter | Qt::AlignBottom, QString::number(i + 1));
+    };
     {
         QPainter p(&writer);
-        QFont small = font;
-        small.setPointSizeF(8);
         for (int i = 0; i < cuts.size(); ++i) {
-            const Cut& cut = cuts[i];
-            const qreal top = lines[cut.first].top;
-            const qreal bottom = lines[cut.end - 1].bottom;
             if (i > 0)
                 writer.newPage();
-            p.save();
-            p.translate(0, -top);
-            p.setClipRect(QRectF(0, top - 1, width, bottom - top + 2));
-            QAbstractTextDocumentLayout::PaintContext ctx;
-            // A line is drawn when it touches the clip; half a pixel inside keeps out the
-            // lines just above and below, whose edges lie on the page's edges.
-            ctx.clip = QRectF(0, top + 0.5, width, bottom - top - 1);
-            ctx.palette.setColor(QPalette::Text, Qt::black);
-            doc.documentLayout()->draw(&p, ctx);
-            p.restore();
-            p.setFont(small);
-            p.setPen(Qt::darkGray);
-            p.drawText(QRectF(0, height, width, kFooter), Qt::AlignHCenter | Qt::AlignBottom, QString::number(i + 1));
-
+            drawPage(p, i);
+            if (QPaintDevice* other = alsoDrawOn ? alsoDrawOn(i) : nullptr) {
+                QPainter q(other);
+                drawPage(q, i);
+            }
+            const Cut& cut = cuts[i];
             Page page;
             for (int j = cut.first; j < cut.end; ++j)
                 page.lines.append(lines[j].text);
-            page.filled = (bottom - top) / height;
+            page.filled = (lines[cut.end - 1].bottom - lines[cut.first].top) / height;
             page.endsWithHeading = lines[cut.end - 1].role == Role::Heading;
             page.lastOfChapter = cut.end == lines.size() || lines[cut.end].breakBefore;
             result.pages.append(page);

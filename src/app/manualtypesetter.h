@@ -12,6 +12,10 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
+class QPaintDevice;
+
 namespace zp::manual {
 
 struct Entry {
@@ -42,7 +46,11 @@ struct Result {
     QString error;   // not empty: no PDF was made
 };
 
+// For checks of what is drawn: each page is drawn once more on the device this returns.
+using PageDevice = std::function<QPaintDevice*(int page)>;
+
 // pictures: file name as the source names it -> image
-Result typeset(const QString& markdown, const QHash<QString, QImage>& pictures, const QString& title);
+Result typeset(const QString& markdown, const QHash<QString, QImage>& pictures, const QString& title,
+               const PageDevice& alsoDrawOn = {});
 
 } // namespace zp::manual

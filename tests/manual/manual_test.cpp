@@ -2,7 +2,12 @@
 #include "app/manualtypesetter.h"
 
 #include <QFile>
+#include <QPaintDevice>
+#include <QPaintEngine>
 #include <QRegularExpression>
+#include <QTextItem>
+
+#include <memory>
 #include <gtest/gtest.h>
 
 using zp::manual::Result;
@@ -26,6 +31,40 @@ QString paragraph(const QString& tag, int words)
     return w.join(u' ');
 }
 
+// Keeps the text a page draws, as the text layer of the PDF would hold it.
+class TextRecorder : public QPaintEngine {
+public:
+    QStringList texts;
+    bool begin(QPaintDevice*) override { return true; }
+    bool end() override { return true; }
+    void updateState(const QPaintEngineState&) override {}
+    void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override {}
+    void drawImage(const QRectF&, const QImage&, const QRectF&, Qt::ImageConversionFlags) override {}
+    void drawPath(const QPainterPath&) override {}
+    void drawPolygon(const QPointF*, int, PolygonDrawMode) override {}
+    void drawTextItem(const QPointF&, const QTextItem& item) override { texts << item.text(); }
+    Type type() const override { return User; }
+};
+
+class RecordingPage : public QPaintDevice {
+public:
+    QPaintEngine* paintEngine() const override { return &engine; }
+    mutable TextRecorder engine;
+
+protected:
+    int metric(PaintDeviceMetric m) const override
+    {
+        switch (m) {
+        case PdmWidth: return 794;
+        case PdmHeight: return 1123;
+        case PdmDpiX: case PdmDpiY: case PdmPhysicalDpiX: case PdmPhysicalDpiY: return 96;
+        case PdmDevicePixelRatio: return 1;
+        case PdmDevicePixelRatioScaled: return int(QPaintDevice::devicePixelRatioFScale());
+        default: return QPaintDevice::metric(m);
+        }
+    }
+};
+
 // Every page's lines in one list, with the page each line is on.
 QList<std::pair<QString, int>> allLines(const Result& r)
 {
@@ -36,7 +75,8 @@ QList<std::pair<QString, int>> allLines(const Result& r)
     return lines;
 }
 
-// A manual of three chapters whose pictures and paragraphs fall across page ends.
+// A manual of three chapters whose pictures and paragraphs fall across page ends, and
+// an appendix longer than a page.
 struct Sample {
     QString markdown;
     QHash<QString, QImage> pictures;
@@ -55,8 +95,18 @@ struct Sample {
                 const QString text = paragraph(QStringLiteral("p%1%2").arg(c).arg(s), 40 + 25 * s);
                 paragraphs << text;
                 md << text;
+                QStringList list;
+                for (int i = 1; i <= 3; ++i) {
+                    paragraphs << paragraph(QStringLiteral("l%1%2%3").arg(c).arg(s).arg(i), 12 * i);
+                    list << QStringLiteral("- ") + paragraphs.back();
+                }
+                md << list.join(u'\n');
             }
         }
+        // longer than a page: it has to end one page and begin the next
+        md << QStringLiteral("## Anhang");
+        paragraphs << paragraph(QStringLiteral("anhang"), 900);
+        md << paragraphs.back();
         markdown = md.join(QStringLiteral("\n\n"));
     }
 };
@@ -67,7 +117,7 @@ TEST(Manual, ContentsListEverySectionWithThePageItStartsOn)
     const Result r = zp::manual::typeset(sample.markdown, sample.pictures, QStringLiteral("T"));
     ASSERT_TRUE(r.error.isEmpty()) << r.error.toStdString();
     EXPECT_TRUE(r.pdf.startsWith("%PDF"));
-    ASSERT_EQ(r.contents.size(), 12);
+    ASSERT_EQ(r.contents.size(), 13);
     EXPECT_EQ(r.contents[0].text, QStringLiteral("Kapitel 1"));
     EXPECT_EQ(r.contents[0].level, 2);
     EXPECT_EQ(r.contents[1].text, QStringLiteral("Abschnitt 1.1"));
@@ -129,6 +179,32 @@ TEST(Manual, PagesEndBetweenBlocksWithNoLineLostOrRepeatedAndNoStrandedHeading)
         if (!r.pages[i].lastOfChapter)
             EXPECT_GE(r.pages[i].filled, 0.6) << "page " << i + 1;
     }
+}
+
+TEST(Manual, EveryWordIsDrawnOnceAlsoWherePagesEndInsideAParagraph)
+{
+    const Sample sample;
+    std::vector<std::unique_ptr<RecordingPage>> pages;
+    const Result r = zp::manual::typeset(sample.markdown, sample.pictures, QStringLiteral("T"), [&pages](int) {
+        pages.push_back(std::make_unique<RecordingPage>());
+        return pages.back().get();
+    });
+    ASSERT_TRUE(r.error.isEmpty());
+    ASSERT_EQ(pages.size(), std::size_t(r.pages.size()));
+    // text items may end inside a word, and a line's last word has no blank after it
+    QString all;
+    for (const auto& page : pages) {
+        ASSERT_FALSE(page->engine.texts.isEmpty());
+        // the page number comes last
+        all += page->engine.texts.mid(0, page->engine.texts.size() - 1).join(QString()) + u'|';
+    }
+    QStringList drawn;
+    static const QRegularExpression word(QStringLiteral(R"((?:p\d\d|l\d\d\d|anhang)w\d+)"));
+    for (auto it = word.globalMatch(all); it.hasNext();)
+        drawn << it.next().captured();
+    for (const QString& p : sample.paragraphs)
+        for (const QString& w : p.split(u' '))
+            EXPECT_EQ(drawn.count(w), 1) << w.toStdString();
 }
 
 TEST(Manual, AMissingOrUncaptionedPictureMakesNoPdf)
