@@ -46,18 +46,24 @@ void grab(QWidget* w, const QString& file)
 void grabModal(const QString& file, const std::function<void()>& action,
                const std::function<void(QDialog*)>& prepare = {}, const char* abortButton = nullptr)
 {
-    QTimer::singleShot(0, [=] {
-        if (auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
-            if (prepare)
-                prepare(d);
-            QApplication::processEvents();
-            grab(d, file);
-            if (auto* abort = abortButton ? d->findChild<QPushButton*>(QString::fromLatin1(abortButton)) : nullptr)
-                abort->click();
-            else
-                d->reject();
-        }
+    // polled, since the action may let events through before its form is shown
+    QTimer poll;
+    poll.setInterval(10);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (!d)
+            return;
+        poll.stop();
+        if (prepare)
+            prepare(d);
+        QApplication::processEvents();
+        grab(d, file);
+        if (auto* abort = abortButton ? d->findChild<QPushButton*>(QString::fromLatin1(abortButton)) : nullptr)
+            abort->click();
+        else
+            d->reject();
     });
+    poll.start();
     action();
 }
 
