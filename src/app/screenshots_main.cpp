@@ -18,8 +18,6 @@
 #include "stats/ui/prizeform.h"
 
 #include <QApplication>
-
-#include <functional>
 #include <QDialog>
 #include <QLabel>
 #include <QPushButton>
@@ -33,6 +31,8 @@
 #include <QTimer>
 #include <QEventLoop>
 #include <QWebEngineView>
+
+#include <functional>
 
 namespace {
 
