@@ -396,7 +396,8 @@ Result typeset(const QString& markdown, const QHash<QString, QImage>& pictures, 
     // page number of the contents changes.
     QList<Line> lines;
     QList<Cut> cuts;
-    for (int round = 0; round < 100; ++round) {
+    bool settled = false;
+    for (int round = 0; round < 200 && !settled; ++round) {
         // After an edit QTextDocumentLayout may leave list items it moved without lines;
         // laying out the whole document again is quick at this size.
         doc.markContentsDirty(0, doc.characterCount());
@@ -443,8 +444,11 @@ Result typeset(const QString& markdown, const QHash<QString, QImage>& pictures, 
             c.movePosition(QTextCursor::StartOfBlock, QTextCursor::KeepAnchor);
             c.insertText(result.contents[i].text + u'\t' + QString::number(page));
         }
-        if (!changed)
-            break;
+        settled = !changed;
+    }
+    if (!settled) {
+        result.error = QStringLiteral("the page breaks did not settle");
+        return result;
     }
     for (int i = 0; i < pictureBlocks.size(); ++i)
         result.pictures[i].page = pageOf(cuts, lines, doc.documentLayout()->blockBoundingRect(pictureBlocks[i]).top());
