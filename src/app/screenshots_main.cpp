@@ -8,6 +8,8 @@
 #include "doubles.h"
 #include "platform/ui/dialogs.h"
 #include "platform/programfolder.h"
+#include "platform/registry.h"
+#include "calc/ui/tiprows.h"
 #include "online/ui/browserform.h"
 #include "online/ui/scriptchooserform.h"
 #include "print/ui/printerchoiceform.h"
@@ -18,6 +20,8 @@
 #include <QApplication>
 #include <QDialog>
 #include <QLabel>
+#include <QPushButton>
+#include <QLocale>
 #include <QLineEdit>
 #include <QDir>
 #include <QFile>
@@ -28,11 +32,45 @@
 #include <QEventLoop>
 #include <QWebEngineView>
 
+#include <functional>
+
 namespace {
 
 void grab(QWidget* w, const QString& file)
 {
     w->grab().save(file);
+}
+
+// Runs an action that shows a modal form, grabs the form as the program shows it (after
+// `prepare` filled in what a user would type) and closes it with its abort button.
+void grabModal(const QString& file, const std::function<void()>& action,
+               const std::function<void(QDialog*)>& prepare = {}, const char* abortButton = nullptr)
+{
+    // polled, since the action may let events through before its form is shown
+    QTimer poll;
+    poll.setInterval(10);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (!d)
+            return;
+        poll.stop();
+        if (prepare)
+            prepare(d);
+        QApplication::processEvents();
+        grab(d, file);
+        if (auto* abort = abortButton ? d->findChild<QPushButton*>(QString::fromLatin1(abortButton)) : nullptr)
+            abort->click();
+        else
+            d->reject();
+    });
+    poll.start();
+    action();
+}
+
+void setText(QDialog* d, const char* name, const QString& text)
+{
+    if (auto* edit = d->findChild<QLineEdit*>(QString::fromLatin1(name)))
+        edit->setText(text);
 }
 
 } // namespace
@@ -54,6 +92,25 @@ int main(int argc, char** argv)
     zp::setProgramFolderOverride(home.path() + "/");
     // message boxes would block an unattended run
     zp::ScriptedDialogs dialogs;
+    // German day names in the draw lines, as on a German desktop
+    if (code.isEmpty())
+        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    // the addresses a user sets, so the link labels and the banner show them
+    {
+        zp::RegistryKey settings(QStringLiteral("\\SOFTWARE\\Quenzel\\Pilot59"));
+        settings.open();
+        const char* const addresses[][2] = {
+            {"ProductPageURL", "https://www.ziffernpilot.example/"},
+            {"OperatorURL", "https://www.lotterie.example/"},
+            {"MakerURL", "https://www.quenzel.example/"},
+            {"OtherProduct1URL", "https://www.quenzel.example/klickhelfer"},
+            {"OtherProduct2URL", "https://www.quenzel.example/lottopilot"},
+            {"OtherProduct3URL", "https://www.quenzel.example/totopilot"},
+            {"OtherProduct4URL", "https://www.quenzel.example/kenopilot"}};
+        for (const auto& a : addresses)
+            settings.writeString(QString::fromLatin1(a[0]), QString::fromLatin1(a[1]));
+        settings.save();
+    }
     QList<zp::DrawRecord> history = fixtures::syntheticHistory(3000, zp::dates::today() - 1);
     // digits for the Super 6 and Spiel 77 pages
     for (int i = 0; i < history.size(); ++i) {
@@ -67,6 +124,20 @@ int main(int argc, char** argv)
     zp::TForm1* main = zp::createForms({});
     main->show();
     QApplication::processEvents();
+    // tip rows as a player keeps them, evaluated against the latest draw
+    {
+        const int rows[][6] = {{3, 11, 19, 27, 42, 55}, {7, 14, 22, 31, 38, 50}, {1, 9, 24, 33, 46, 58},
+                               {5, 16, 28, 37, 44, 52}, {2, 13, 21, 35, 49, 57}, {8, 17, 26, 39, 41, 53}};
+        const zp::DrawRecord& latest = history.last();
+        for (int r = 0; r < 6; ++r)
+            for (int p = 0; p < 6; ++p)
+                main->tipRows().field(r, p)->setText(QString::number(rows[r][p]));
+        // two numbers of the latest draw in the second row, so a hit shows
+        main->tipRows().field(1, 0)->setText(QString::number(latest.numbers[0]));
+        main->tipRows().field(1, 1)->setText(QString::number(latest.numbers[1]));
+        main->SpeedButton5Click();
+        QApplication::processEvents();
+    }
     if (!code.isEmpty()) {
         const QDir land(QCoreApplication::applicationDirPath() + QStringLiteral("/land"));
         QDir().mkpath(home.path() + "/land");
@@ -142,6 +213,21 @@ int main(int argc, char** argv)
         d->adjustSize();
         grab(d, QStringLiteral("%1/%2form-%3.png").arg(out, prefix, d->objectName()));
     }
+    // the entry form and the row editor as their buttons open them
+    grabModal(QStringLiteral("%1/%2form-Form3.png").arg(out, prefix), [main] { main->BitBtn8Click(); });
+    grabModal(QStringLiteral("%1/%2form-Form6-row.png").arg(out, prefix), [main] { main->TippEditClick(1); });
+    // the e-mail form as the envelope opens it, with the addresses a user keeps there
+    grabModal(QStringLiteral("%1/%2form-MailerForm-tips.png").arg(out, prefix), [main] { main->SpeedButton36Click(); },
+              [](QDialog* d) {
+                  setText(d, "ledHost", QStringLiteral("smtp.mailanbieter.example"));
+                  setText(d, "LedUser", QStringLiteral("erika.muster"));
+                  setText(d, "LEdPass", QStringLiteral("geheim"));
+                  setText(d, "ledFrom", QStringLiteral("erika.muster@mailanbieter.example"));
+                  setText(d, "ledTo", QStringLiteral("tippgemeinschaft@mailanbieter.example"));
+              });
+    // the print dialog as the print run opens it
+    grabModal(QStringLiteral("%1/%2form-Form5-run.png").arg(out, prefix), [main] { main->SpeedButton12Click(); }, {},
+              "BitBtn1");
     // the print dialog as the print run shows it, at its designed height
     zp::TForm5* form5 = zp::forms().form5;
     form5->showTicketControls();
