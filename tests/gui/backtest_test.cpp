@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTextEdit>
+#include <QTimer>
 #include <QToolButton>
 #include <QChart>
 #include <QChartView>
@@ -113,6 +114,111 @@ TEST_F(BackTests, ASeedThatIsNoNumberEndsWithTheOneMessage)
     EXPECT_FALSE(QFile::exists(p.home.path("Test.txt")));
     EXPECT_TRUE(opened.paths.isEmpty());
     EXPECT_TRUE(c().box(&zp::CalcParams::showWeightingForm)->isChecked());
+}
+
+// Every way out of the parameter back-test: the click returns, the number-list box is
+// back, and a report is written and opened only for a run that reached its end. A stop
+// or a close puts back the rows the user saw before the run; a close then stores them.
+TEST(ParameterBackTestWaysOut, EndsWritesAndStores)
+{
+    enum class Interrupt { None, Stop, Close };
+    const QList<zp::DrawRecord> history = fixtures::syntheticHistory(120, day(2024, 6, 29));
+    const struct {
+        const char* name;
+        QList<zp::DrawRecord> records;
+        double picked;        // 0: today
+        QString seed;
+        Interrupt interrupt;
+        const char* reportEnd;   // nullptr: no report
+        QStringList messages;
+    } cases[] = {
+        {"empty history", {}, day(2024, 6, 1), "815", Interrupt::None, "\r\n\r\n0 Ziehungen", {}},
+        {"picked after the last draw", history, day(2024, 7, 20), "815", Interrupt::None, "\r\n\r\n1 Ziehungen", {}},
+        {"picked today", history, 0, "815", Interrupt::None, "\r\n\r\n0 Ziehungen", {}},
+        {"stopped in the second cycle", history, day(2024, 5, 1), "815", Interrupt::Stop, nullptr, {}},
+        {"closed in the second cycle", history, day(2024, 5, 1), "815", Interrupt::Close, nullptr, {}},
+        {"seed no number", history, day(2024, 6, 1), "zwölf", Interrupt::None, nullptr,
+         {"Fehler bei Eingabe der Zufallszahl"}},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.name);
+        Program p;
+        OpenedDocuments opened;
+        p.home.writeFile("ZahlenUK.dat", fixtures::bytesOf(k.records));
+        p.editSettings([](zp::RegistryKey& key) { key.writeDate("DateTimePicker2", day(2023, 1, 1)); });
+        zp::TForm1* f = &p.start();
+        const QString oldCurrent = QDir::currentPath();
+        QDir::setCurrent(p.home.programFolder());
+        const zp::MainControls& c = f->controls();
+        c.spinner(&zp::CalcParams::maxRunsThousands)->setPosition(20);
+        c.box(&zp::CalcParams::showWeightingForm)->setChecked(true);
+        const std::array<QString, 6> row1{"1", "2", "3", "4", "5", "6"}, row2{"7", "8", "9", "10", "11", "12"};
+        for (int q = 0; q < 6; ++q) {
+            p.field(0, q)->setText(row1[std::size_t(q)]);
+            p.field(1, q)->setText(row2[std::size_t(q)]);
+        }
+        const double picked = k.picked ? k.picked : zp::dates::today();
+        c.drawDatePicker->setDayCount(picked);
+        p.dialogs.messages.clear();
+        p.dialogs.inputAnswers << std::make_pair(true, k.seed);
+
+        // in the second cycle the picker has moved past the first draw shown
+        double stoppedAt = 0;
+        QString captionAfterStop = "unset";
+        QTimer interrupter;
+        interrupter.setInterval(0);
+        QObject::connect(&interrupter, &QTimer::timeout, [&] {
+            if (!f->state().calculationRunning || c.drawDatePicker->dayCount() < day(2024, 5, 1) + 3)
+                return;
+            interrupter.stop();
+            stoppedAt = c.drawDatePicker->dayCount();
+            if (k.interrupt == Interrupt::Stop) {
+                c.calculate->click();
+                captionAfterStop = c.calculate->text();
+            } else {
+                f->close();
+            }
+        });
+        if (k.interrupt != Interrupt::None)
+            interrupter.start();
+        c.parameterBackTest->click();
+
+        EXPECT_EQ(p.dialogs.messages, k.messages);
+        EXPECT_FALSE(f->state().calculationRunning);
+        if (k.reportEnd) {
+            EXPECT_TRUE(p.home.readFile("Test.txt").endsWith(k.reportEnd)) << p.home.readFile("Test.txt").right(20).toStdString();
+            EXPECT_EQ(opened.paths, QStringList{p.home.path("Test.txt")});
+        } else {
+            EXPECT_FALSE(QFile::exists(p.home.path("Test.txt")));
+            EXPECT_TRUE(opened.paths.isEmpty());
+        }
+        // the seed entered is in force also when no cycle ran
+        if (k.reportEnd && QByteArray(k.reportEnd).endsWith("\n0 Ziehungen"))
+            EXPECT_EQ(zp::RandomGenerator::shared().seed(), 815u);
+        if (k.interrupt != Interrupt::None) {
+            ASSERT_NE(stoppedAt, 0);
+            // no cycle after the stop: the display stays where the stop found it
+            EXPECT_EQ(c.drawDatePicker->dayCount(), stoppedAt);
+            EXPECT_EQ(f->tipRows().texts()[0], row1);
+            EXPECT_EQ(f->tipRows().texts()[1], row2);
+            EXPECT_TRUE(f->tipRows().texts()[2][0].isEmpty());
+        }
+        if (k.interrupt == Interrupt::Stop) {
+            EXPECT_EQ(captionAfterStop, "");
+            EXPECT_EQ(c.calculate->text(), "Tipps &berechnen");
+        }
+        if (k.interrupt == Interrupt::Close) {
+            EXPECT_FALSE(f->isVisible());
+            EXPECT_TRUE(p.settings().readBool("Chekcbox20"));
+            EXPECT_EQ(p.settings().readString("Edit1"), "1");
+            EXPECT_EQ(p.settings().readString("Edit12"), "12");
+            EXPECT_EQ(p.settings().readString("Edit13"), "");
+        } else {
+            EXPECT_TRUE(f->isVisible());
+            EXPECT_TRUE(c.box(&zp::CalcParams::showWeightingForm)->isChecked());
+        }
+        QDir::setCurrent(oldCurrent);
+    }
 }
 
 QList<zp::DrawRecord> smallHistory()

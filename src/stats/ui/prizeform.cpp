@@ -153,7 +153,7 @@ void TForm9::SpeedButton2Click()
     if (!proxyHost.trimmed().isEmpty()) {
         const std::optional<int> p = strToInt(proxyPort);
         if (!p) {
-            Dialogs::current().showError(QStringLiteral("'%1' ist kein gültiger Integerwert.").arg(proxyPort));
+            Dialogs::current().showError(notAWholeNumberMessage(proxyPort));
             return;
         }
         port = *p;
