@@ -19,6 +19,7 @@
 #include <QChart>
 #include <QChartView>
 #include <QValueAxis>
+#include <atomic>
 #include <gtest/gtest.h>
 
 namespace {
@@ -245,6 +246,9 @@ TEST_F(BackTests, DrawComparisonWritesTheRtfReport)
     EXPECT_EQ(p.home.readFile("Test.rtf"), zp::rtfDocument(lines));
     EXPECT_EQ(opened.paths, QStringList{p.home.path("Test.rtf")});
     EXPECT_EQ(f->controls().pages->currentWidget(), c().tipPage);
+    // the bar tells the last pass's end date and examined draw
+    EXPECT_EQ(zpt::statusText(f, 0), "17.01.2024");
+    EXPECT_EQ(zpt::statusText(f, 1), "17.01.2024");
     // row 1 holds the last examined draw, the display shows it
     EXPECT_EQ(f->tipRows().texts()[0], (std::array<QString, 6>{"30", "31", "32", "33", "34", "35"}));
     EXPECT_TRUE(f->tipRows().field(1, 0)->text().isEmpty());
@@ -268,6 +272,40 @@ TEST_F(BackTests, DrawComparisonThresholdNoNumberOrNoWritesNothing)
     EXPECT_FALSE(QFile::exists(p.home.path("Test.rtf")));
     EXPECT_TRUE(opened.paths.isEmpty());
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
+// A close while the comparison asks whether to go on ends it as No does, and only then
+// the window closes and stores its settings.
+TEST_F(BackTests, ClosingDuringTheDrawComparisonEndsItFirst)
+{
+    start(smallHistory(), day(2023, 1, 1));
+    c().drawDatePicker->setDayCount(day(2024, 1, 10));
+    p.dialogs.inputAnswers << std::make_pair(true, QStringLiteral("2"));
+    bool visibleWhileAsking = false;
+    p.dialogs.whileAsking = [&] {
+        f->close();
+        visibleWhileAsking = f->isVisible();
+    };
+    c().drawComparison->click();
+    EXPECT_TRUE(visibleWhileAsking);
+    EXPECT_EQ(p.dialogs.questions.size(), 1);
+    EXPECT_FALSE(f->isVisible());
+    EXPECT_FALSE(QFile::exists(p.home.path("Test.rtf")));
+    EXPECT_TRUE(opened.paths.isEmpty());
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
+// Every box that asks for a whole number answers a text that is none in one wording.
+TEST_F(BackTests, ATextThatIsNoWholeNumberIsToldInOneWording)
+{
+    start(smallHistory(), day(2023, 1, 1));
+    c().drawDatePicker->setDayCount(day(2024, 1, 10));
+    for (QAbstractButton* box : {static_cast<QAbstractButton*>(c().drawComparison), static_cast<QAbstractButton*>(c().searchHistory)}) {
+        p.dialogs.errors.clear();
+        p.dialogs.inputAnswers << std::make_pair(true, QStringLiteral("sechs"));
+        box->click();
+        EXPECT_EQ(p.dialogs.errors, QStringList{"„sechs“ ist keine gültige ganze Zahl."}) << box->objectName().toStdString();
+    }
 }
 
 TEST_F(BackTests, PerDrawAndDigitChartButtons)
@@ -380,6 +418,50 @@ TEST_F(PrizeForm, DownloadsTheQuotasOfTheDrawDate)
     EXPECT_EQ(form->statusPanel(1)->text(), "konnte Quote nicht laden");
     ASSERT_EQ(p.dialogs.messages.size(), 1);
     EXPECT_TRUE(p.dialogs.messages[0].contains("unbekannten Aufbau"));
+}
+
+// What the bar says stays until something else is to be said: a keystroke without a
+// conversion error keeps it, an error shows and goes again once corrected.
+TEST_F(PrizeForm, StatusTextsStayUntilSomethingElseIsToBeSaid)
+{
+    DrawServer server;
+    QFile page(QStringLiteral(ZP_FIXTURES "/quoten.html"));
+    ASSERT_TRUE(page.open(QIODevice::ReadOnly));
+    const std::string body = page.readAll().toStdString();
+    std::atomic<int> status = 200;
+    server.server().Get("/content/d/quoten_und_gewinnzahlen/main_frame.html",
+                        [&](const httplib::Request&, httplib::Response& res) {
+                            res.status = status;
+                            res.set_content(body, "text/html");
+                        });
+    form->quotaPageUrl = server.base();
+    form->downloadButton()->click();
+    ASSERT_EQ(form->statusPanel(1)->text(), "Quote für den 03.01.24 geladen");
+    form->countEdit(0)->setText("3");
+    EXPECT_EQ(form->statusPanel(1)->text(), "Quote für den 03.01.24 geladen");
+    form->countEdit(1)->setText("x");
+    EXPECT_FALSE(form->statusPanel(1)->text().contains("geladen"));
+    form->countEdit(1)->setText("0");
+    EXPECT_EQ(form->statusPanel(1)->text(), "");
+
+    status = 404;
+    form->downloadButton()->click();
+    EXPECT_EQ(form->statusPanel(0)->text(), "Failed : 404 Not Found");
+    EXPECT_EQ(form->statusPanel(1)->text(), "konnte Quote nicht laden");
+    form->countEdit(0)->setText("4");
+    EXPECT_EQ(form->statusPanel(1)->text(), "konnte Quote nicht laden");
+}
+
+// A jackpot of ten million or more counts in the total like any prize.
+TEST_F(PrizeForm, TotalWithAJackpot)
+{
+    const char* quotas[] = {"10", "20", "40", "20", "10", "6,80", "6,80", "12345678,90"};
+    for (int k = 0; k < 8; ++k) {
+        form->countEdit(k)->setText("1");
+        form->quotaEdit(k)->setText(quotas[k]);
+    }
+    EXPECT_EQ(form->prizeLabel(7)->text(), "12.345.678,90");
+    EXPECT_EQ(form->totalLabel()->text(), "12.345.792,50");
 }
 
 TEST_F(PrizeForm, NoAddressSetTellsSo)
