@@ -24,6 +24,7 @@ public:
     QList<bool> yesNoAnswers;
     QList<std::pair<bool, QString>> inputAnswers;  // (ok, text)
     std::function<void()> whileAsking;             // runs while a yes/no question is open
+    std::function<void()> whileInput;              // runs while an input box is open
 
     void showMessage(const QString& text) override { messages << text; }
     void showError(const QString& text) override { errors << text; }
@@ -37,6 +38,8 @@ public:
     bool inputQuery(const QString& /*caption*/, const QString& prompt, QString& value) override
     {
         prompts << prompt;
+        if (whileInput)
+            whileInput();
         if (inputAnswers.isEmpty())
             return true;
         const auto [ok, text] = inputAnswers.takeFirst();

@@ -122,7 +122,7 @@ TEST_F(BackTests, ASeedThatIsNoNumberEndsWithTheOneMessage)
 // or a close puts back the rows the user saw before the run; a close then stores them.
 TEST(ParameterBackTestWaysOut, EndsWritesAndStores)
 {
-    enum class Interrupt { None, Stop, Close };
+    enum class Interrupt { None, Stop, Close, CloseAtSeed };
     const QList<zp::DrawRecord> history = fixtures::syntheticHistory(120, day(2024, 6, 29));
     const struct {
         const char* name;
@@ -138,6 +138,7 @@ TEST(ParameterBackTestWaysOut, EndsWritesAndStores)
         {"picked today", history, 0, "815", Interrupt::None, "\r\n\r\n0 Ziehungen", {}},
         {"stopped in the second cycle", history, day(2024, 5, 1), "815", Interrupt::Stop, nullptr, {}},
         {"closed in the second cycle", history, day(2024, 5, 1), "815", Interrupt::Close, nullptr, {}},
+        {"closed while the seed is asked", history, day(2024, 5, 1), "815", Interrupt::CloseAtSeed, nullptr, {}},
         {"seed no number", history, day(2024, 6, 1), "zwölf", Interrupt::None, nullptr,
          {"Fehler bei Eingabe der Zufallszahl"}},
     };
@@ -180,8 +181,10 @@ TEST(ParameterBackTestWaysOut, EndsWritesAndStores)
                 f->close();
             }
         });
-        if (k.interrupt != Interrupt::None)
+        if (k.interrupt == Interrupt::Stop || k.interrupt == Interrupt::Close)
             interrupter.start();
+        if (k.interrupt == Interrupt::CloseAtSeed)
+            p.dialogs.whileInput = [f] { f->close(); };
         c.parameterBackTest->click();
 
         EXPECT_EQ(p.dialogs.messages, k.messages);
@@ -196,7 +199,7 @@ TEST(ParameterBackTestWaysOut, EndsWritesAndStores)
         // the seed entered is in force also when no cycle ran
         if (k.reportEnd && QByteArray(k.reportEnd).endsWith("\n0 Ziehungen"))
             EXPECT_EQ(zp::RandomGenerator::shared().seed(), 815u);
-        if (k.interrupt != Interrupt::None) {
+        if (k.interrupt == Interrupt::Stop || k.interrupt == Interrupt::Close) {
             ASSERT_NE(stoppedAt, 0);
             // no cycle after the stop: the display stays where the stop found it
             EXPECT_EQ(c.drawDatePicker->dayCount(), stoppedAt);
@@ -208,7 +211,7 @@ TEST(ParameterBackTestWaysOut, EndsWritesAndStores)
             EXPECT_EQ(captionAfterStop, "");
             EXPECT_EQ(c.calculate->text(), "Tipps &berechnen");
         }
-        if (k.interrupt == Interrupt::Close) {
+        if (k.interrupt == Interrupt::Close || k.interrupt == Interrupt::CloseAtSeed) {
             EXPECT_FALSE(f->isVisible());
             EXPECT_TRUE(p.settings().readBool("Chekcbox20"));
             EXPECT_EQ(p.settings().readString("Edit1"), "1");
@@ -280,6 +283,7 @@ TEST_F(BackTests, ClosingDuringTheDrawComparisonEndsItFirst)
 {
     start(smallHistory(), day(2023, 1, 1));
     c().drawDatePicker->setDayCount(day(2024, 1, 10));
+    f->tipRows().field(1, 0)->setText("9");
     p.dialogs.inputAnswers << std::make_pair(true, QStringLiteral("2"));
     bool visibleWhileAsking = false;
     p.dialogs.whileAsking = [&] {
@@ -293,6 +297,9 @@ TEST_F(BackTests, ClosingDuringTheDrawComparisonEndsItFirst)
     EXPECT_FALSE(QFile::exists(p.home.path("Test.rtf")));
     EXPECT_TRUE(opened.paths.isEmpty());
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    // the rows stored are those the user saw, not the comparison's row 1
+    EXPECT_EQ(p.settings().readString("Edit1"), "");
+    EXPECT_EQ(p.settings().readString("Edit7"), "9");
 }
 
 // Every box that asks for a whole number answers a text that is none in one wording.

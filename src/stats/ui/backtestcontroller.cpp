@@ -142,6 +142,13 @@ void BackTestController::backTestRun()
 {
     if (refuseWhileBusy(state_))
         return;
+    // from here on a close waits for the end, also while the seed is asked for
+    running_ = true;
+    closeAfterEnd_ = false;
+    struct Running {
+        bool& flag;
+        ~Running() { flag = false; }
+    } running{running_};
     const MessageTexts& m = state_.messages;
     // the calculations run without the number-list dialog; the box is put back on every way out
     QCheckBox* listBox = c_.box(&CalcParams::showWeightingForm);
@@ -159,11 +166,11 @@ void BackTestController::backTestRun()
     const double picker = c_.drawDatePicker->dayCount();
 
     const std::optional<int> seed = askLuckyNumber(m);
-    if (!seed)
+    if (!seed || closeAfterEnd_)
         return;
     in.seed = *seed;
-    c_.setStatusText(1, m[31] + QLatin1Char(' ') + QString::number(in.seed));
     const QString statusBefore = c_.statusPanels[1]->text();
+    c_.setStatusText(1, m[31] + QLatin1Char(' ') + QString::number(in.seed));
     in.stepThreeDays = c_.box(&CalcParams::saturdayDraws)->isChecked() && c_.box(&CalcParams::wednesdayDraws)->isChecked();
     in.recalcOnlyAfterThree = c_.box(&CalcParams::recalcOnlyAfterThree)->isChecked();
 
@@ -175,22 +182,15 @@ void BackTestController::backTestRun()
         sumsBefore[std::size_t(r)] = rows_.qsLabel(r)->text();
 
     BackTestTally tally;
-    running_ = true;
-    closeAfterEnd_ = false;
     // The rows change a dozen times a cycle; painting them at each event-loop pass would
     // cost more than the calculation, so they show where the back-test ends while the
     // status bar shows its progress.
     QWidget* rowGrid = rows_.field(0, 0)->parentWidget();
     rowGrid->setUpdatesEnabled(false);
-    struct Running {
-        bool& flag;
+    struct Repaint {
         QWidget* grid;
-        ~Running()
-        {
-            flag = false;
-            grid->setUpdatesEnabled(true);
-        }
-    } running{running_, rowGrid};
+        ~Repaint() { grid->setUpdatesEnabled(true); }
+    } repaint{rowGrid};
     WindowDriver driver(state_, history_, c_, navigator_, calculation_, closeAfterEnd_);
     try {
         if (runParameterBackTestFrom(driver, RandomGenerator::shared(), in, picker, tally) == BackTestOutcome::Stopped) {
@@ -226,12 +226,19 @@ void BackTestController::comparisonRun()
 {
     if (refuseWhileBusy(state_))
         return;
+    // from here on a close waits for the end, also while the threshold is asked for
+    comparing_ = true;
+    closeAfterEnd_ = false;
+    struct Comparing {
+        bool& flag;
+        ~Comparing() { flag = false; }
+    } comparing{comparing_};
     const MessageTexts& m = state_.messages;
     navigator_.showPickedDraw();
     c_.pages->setCurrentWidget(c_.tipPage);
 
     const std::optional<int> threshold = askHitThreshold(m[4], m[39]);
-    if (!threshold)
+    if (!threshold || closeAfterEnd_)
         return;
 
     DrawComparisonInput in;
@@ -270,12 +277,6 @@ void BackTestController::comparisonRun()
     QList<DrawRecord> records;
     QString error;
     {
-        comparing_ = true;
-        closeAfterEnd_ = false;
-        struct Comparing {
-            bool& flag;
-            ~Comparing() { flag = false; }
-        } comparing{comparing_};
         const BusyCursor busy;
         try {
             result = runDrawComparison(in, hooks);
@@ -288,6 +289,9 @@ void BackTestController::comparisonRun()
         Dialogs::current().showError(error);
         return;
     }
+    // ended by a close: the rows stay as the user saw them, and so they are stored
+    if (closeAfterEnd_)
+        return;
 
     // the window where the comparison ended: row 1 holds the last examined draw's numbers
     state_.analysisStart = result.analysisStart;
