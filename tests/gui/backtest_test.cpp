@@ -200,7 +200,7 @@ TEST(ParameterBackTestWaysOut, EndsWritesAndStores)
         if (k.reportEnd && QByteArray(k.reportEnd).endsWith("\n0 Ziehungen"))
             EXPECT_EQ(zp::RandomGenerator::shared().seed(), 815u);
         if (k.interrupt == Interrupt::Stop || k.interrupt == Interrupt::Close) {
-            ASSERT_NE(stoppedAt, 0);
+            EXPECT_NE(stoppedAt, 0);
             // no cycle after the stop: the display stays where the stop found it
             EXPECT_EQ(c.drawDatePicker->dayCount(), stoppedAt);
             EXPECT_EQ(f->tipRows().texts()[0], row1);
