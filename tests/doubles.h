@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 // Stand-ins for the modal boxes, the file dialogs and the sound: they record what the
 // program asked and answer from queues.
 #include "platform/ui/dialogs.h"
@@ -22,17 +23,23 @@ public:
     QStringList prompts;     // inputQuery prompts
     QList<bool> yesNoAnswers;
     QList<std::pair<bool, QString>> inputAnswers;  // (ok, text)
+    std::function<void()> whileAsking;             // runs while a yes/no question is open
+    std::function<void()> whileInput;              // runs while an input box is open
 
     void showMessage(const QString& text) override { messages << text; }
     void showError(const QString& text) override { errors << text; }
     bool askYesNo(const QString& text, const QString& /*caption*/) override
     {
         questions << text;
+        if (whileAsking)
+            whileAsking();
         return yesNoAnswers.isEmpty() ? true : yesNoAnswers.takeFirst();
     }
     bool inputQuery(const QString& /*caption*/, const QString& prompt, QString& value) override
     {
         prompts << prompt;
+        if (whileInput)
+            whileInput();
         if (inputAnswers.isEmpty())
             return true;
         const auto [ok, text] = inputAnswers.takeFirst();

@@ -17,6 +17,7 @@ void TForm1::connectBackTestHandlers()
     // the chart buttons are bound by the chart controller itself
     connect(c_.parameterBackTest, &QAbstractButton::clicked, this, &TForm1::BitBtn9Click);
     connect(c_.drawComparison, &QAbstractButton::clicked, this, &TForm1::BitBtn19Click);
+    connect(backTests_.get(), &BackTestController::closeAfterEnd, this, &QWidget::close);
 }
 
 void TForm1::BitBtn9Click() { backTests_->parameterBackTest(); }

@@ -866,7 +866,13 @@ void TForm1::showEvent(QShowEvent* e)
 
 void TForm1::closeEvent(QCloseEvent* e)
 {
-    // a run of the calculation first ends and puts its relaxed settings back
+    // A back-test, or a run of the calculation, first ends and puts back what it changed
+    // (the relaxed settings, the number-list box, the rows); the settings saved are then
+    // what the user last saw complete.
+    if (backTests_ && backTests_->deferClose()) {
+        e->ignore();
+        return;
+    }
     if (calculation_ && calculation_->deferClose()) {
         e->ignore();
         return;

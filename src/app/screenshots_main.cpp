@@ -17,6 +17,7 @@
 #include "platform/ui/controls.h"
 #include "stats/ui/prizeform.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
 #include <QLabel>
@@ -185,22 +186,38 @@ int main(int argc, char** argv)
     qks->LabeledEdit3->setText(QStringLiteral("0"));
     qks->LabeledEdit4->setText(QStringLiteral("anmeldename"));
     qks->LabeledEdit5->setText(QStringLiteral("geheim"));
+    // every chart of the "Diagramm" page, through its button
+    const struct {
+        const char* button;
+        const char* file;
+    } charts[] = {{"SpeedButton200", "distribution"}, {"SpeedButton1", "pairs"}, {"SpeedButton3", "triples"},
+                  {"SpeedButton2", "quadruples"},     {"SpeedButton900", "sums"}, {"SpeedButton9", "overdue"},
+                  {"Button6", "tip-distribution"},   {"Button8", "superzahl-pending"}};
+    for (const auto& chart : charts) {
+        pages->setCurrentWidget(main->controls().diagramPage);
+        QApplication::processEvents();
+        if (auto* b = main->findChild<QAbstractButton*>(QString::fromLatin1(chart.button)))
+            b->click();
+        pages->setCurrentWidget(main->controls().diagramPage);
+        QApplication::processEvents();
+        grab(main, QStringLiteral("%1/%2chart-%3.png").arg(out, prefix, QString::fromLatin1(chart.file)));
+    }
     // the per-draw and digit charts
     main->Button9Click();
     QApplication::processEvents();
-    grab(main, QStringLiteral("%1/chart-primes-per-draw.png").arg(out));
+    grab(main, QStringLiteral("%1/%2chart-primes-per-draw.png").arg(out, prefix));
     main->Button10Click();
     QApplication::processEvents();
-    grab(main, QStringLiteral("%1/chart-odd-per-draw.png").arg(out));
+    grab(main, QStringLiteral("%1/%2chart-odd-per-draw.png").arg(out, prefix));
     pages->setCurrentWidget(main->controls().super6.page);
     main->Verteilung(7);
     QApplication::processEvents();
-    grab(main, QStringLiteral("%1/chart-super6-digits.png").arg(out));
+    grab(main, QStringLiteral("%1/%2chart-super6-digits.png").arg(out, prefix));
     pages->setCurrentWidget(main->controls().spiel77.page);
     main->controls().spiel77.mode->setItemIndex(0);
     main->Verteilung77(1);
     QApplication::processEvents();
-    grab(main, QStringLiteral("%1/chart-spiel77-digits.png").arg(out));
+    grab(main, QStringLiteral("%1/%2chart-spiel77-digits.png").arg(out, prefix));
     // the prize form with counts and the average quotas
     if (zp::TForm9* form9 = zp::forms().form9) {
         form9->countEdit(0)->setText(QStringLiteral("3"));

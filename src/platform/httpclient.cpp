@@ -158,6 +158,13 @@ HttpResponse HttpClient::get(const QString& url)
     return response;
 }
 
+QString HttpResponse::reasonPhrase() const
+{
+    // "HTTP/1.1 404 Not Found": protocol, code, then the phrase, which may hold blanks
+    const QStringList parts = statusLine.trimmed().split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    return parts.size() > 2 ? parts.mid(2).join(QLatin1Char(' ')) : QString();
+}
+
 std::optional<int> proxyPortFor(const QString& host, const QString& portText, QString* error)
 {
     const std::optional<int> port = strToInt(portText);

@@ -21,6 +21,9 @@ struct HttpResponse {
     QString lastModified;      // the Last-Modified header, empty when missing
     QByteArray body;
     QString error;             // German text when transportOk is false
+
+    // The status line's reason phrase ("Not Found"); empty when the line has none (HTTP/2).
+    QString reasonPhrase() const;
 };
 
 class HttpClient {

@@ -19,6 +19,12 @@ int hexDigit(QChar c)
 }
 } // namespace
 
+QString notAWholeNumberMessage(const QString& text)
+{
+    static const QString message = QStringLiteral("„%1“ ist keine gültige ganze Zahl.");
+    return message.arg(text);
+}
+
 std::optional<int> strToInt(const QString& text)
 {
     qsizetype i = 0;

@@ -7,6 +7,8 @@
 namespace zp {
 
 std::optional<int> strToInt(const QString& text);
+// The one message for a text that is no whole number, wherever a box asks for one.
+QString notAWholeNumberMessage(const QString& text);
 
 // Decimal comma, no thousands separator: 0,5 -> "0,50" with decimals = 2
 QString formatFixed(double value, int decimals);

@@ -167,11 +167,6 @@ SlipPositionEdits SlipPositionEdits::defaults()
 int slipedit::topEdit(SlipMark m) { return kMarkEdits[markIndex(m)][0]; }
 int slipedit::leftEdit(SlipMark m) { return kMarkEdits[markIndex(m)][1]; }
 
-QString notAWholeNumberMessage(const QString& text)
-{
-    return QStringLiteral("„%1“ ist keine gültige ganze Zahl.").arg(text);
-}
-
 SlipResult<TicketLayout> selfDefinedLayout(const SlipPositionEdits& edits, bool bothDays)
 {
     SlipResult<TicketLayout> r;

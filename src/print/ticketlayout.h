@@ -1,5 +1,6 @@
 #pragma once
 #include "core/tiptexts.h"
+#include "platform/strconv.h"
 // Where the crosses and game marks of a paper slip go: the built-in slips of the state
 // lotteries, the self-defined slip kept in the slip-position form's edits, and the placement
 // of the marks and of the 72 crosses. Plain data and functions, in report pixels (96 per inch,
@@ -138,8 +139,5 @@ SlipResult<SlipCrosses> placeSlipCrosses(const TicketLayout& layout, SlipMode mo
 QString slipPictureFile(int item, const QString& pictureEdit, const QString& programFolder);
 // "schein.jpg" for item 0, "scheinN.jpg" for items 1..12.
 QString builtInSlipPictureName(int item);
-
-// The conversion error for a text that is no whole number.
-QString notAWholeNumberMessage(const QString& text);
 
 } // namespace zp

@@ -26,13 +26,17 @@ BackTestOutcome runParameterBackTestFrom(BackTestDriver& driver, RandomGenerator
                                          const ParameterBackTestInput& in, double picker, BackTestTally& tally)
 {
     tally = BackTestTally{};
-    double current = std::floor(in.pickedDate);
-    picker = std::floor(picker);
-    // the first cycle always calculates; a cycle runs only while the last one moved the date
-    double previous = std::floor(in.today);
+    // the seed entered is in force even when no cycle runs
+    rng.setSeed(quint32(in.seed));
+    if (std::floor(in.pickedDate) == std::floor(in.today) || !driver.drawShown())
+        return BackTestOutcome::Done;
+    double current = std::floor(picker);
+    picker = current;
+    // the first cycle always calculates
     quint32 threeOrMore = 4;
     const double step = in.stepThreeDays ? 3 : 6;
-    while (previous != current) {
+    double previous;
+    do {
         previous = current;
         // every cycle starts the generator from the same state
         rng.setSeed(quint32(in.seed));
@@ -50,7 +54,9 @@ BackTestOutcome runParameterBackTestFrom(BackTestDriver& driver, RandomGenerator
         for (int k = 3; k <= 6; ++k)
             threeOrMore += wc[std::size_t(k)][0] + wc[std::size_t(k)][1];
         current = picker;
-    }
+        // past the last draw the step shows it once more: that cycle is the last one, and a
+        // display that cannot move on ends the loop as well
+    } while (current > previous);
     return BackTestOutcome::Done;
 }
 

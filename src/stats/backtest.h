@@ -32,6 +32,8 @@ public:
     // Shows the first draw on or after date (else the last draw) and evaluates the rows
     // against it; returns the date the draw picker holds afterwards. Throws on failure.
     virtual double showDraw(double date) = 0;
+    // Whether the last showDraw found a draw (false: the history holds none).
+    virtual bool drawShown() const = 0;
     // Computes the unlocked rows from the history up to the draw shown. Returns false when
     // the calculation was stopped; throws on failure.
     virtual bool calculate() = 0;
@@ -50,7 +52,9 @@ struct ParameterBackTestInput {
 enum class BackTestOutcome { Done, Stopped };
 
 // Shows the draw of the picked date, then runs the cycles; rng is seeded with the seed
-// before every cycle. Exceptions of the driver pass through.
+// first and again before every cycle. No cycle runs when the picked date is today or the
+// history holds no draw; the cycles end when a step reaches no later draw. Exceptions of
+// the driver pass through.
 BackTestOutcome runParameterBackTest(BackTestDriver& driver, RandomGenerator& rng, const ParameterBackTestInput& in,
                                      BackTestTally& tally);
 // The cycles alone, after the caller showed the picked date's draw (picker: the date the
@@ -77,6 +81,7 @@ public:
     DirectBackTestDriver(MainState& state, const QList<DrawRecord>& records, RandomGenerator& rng, const Setup& setup);
 
     double showDraw(double date) override;
+    bool drawShown() const override { return shown_ >= 0; }
     bool calculate() override;
     std::array<std::array<quint32, 2>, 7> winClasses() const override { return state_.winClassCounters; }
     // The twelve rows as their fields show them (empty for a row not found).

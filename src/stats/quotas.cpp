@@ -10,21 +10,24 @@
 
 namespace zp {
 
-QString formatMoney(double value, int precision, int decimals)
+QString formatMoney(double value)
 {
-    if (value == 0 || !std::isfinite(value))
-        return formatFixed(std::isfinite(value) ? 0.0 : value, decimals);
-    // rounded to the significant digits first, as the classic fixed format does
-    const double r = QString::number(value, 'e', precision - 1).toDouble();
-    const int wholeDigits = r == 0 ? 0 : int(std::floor(std::log10(std::fabs(r)))) + 1;
-    if (wholeDigits > precision) {
-        QString mantissa = QString::number(r / std::pow(10.0, wholeDigits - 1), 'f', precision - 1);
-        while (mantissa.contains(QLatin1Char('.')) && (mantissa.endsWith(QLatin1Char('0')) || mantissa.endsWith(QLatin1Char('.'))))
-            mantissa.chop(1);
-        mantissa.replace(QLatin1Char('.'), QLatin1Char(','));
-        return mantissa + QStringLiteral("E+") + QString::number(wholeDigits - 1);
-    }
-    return formatFixed(r, decimals);
+    const QString fixed = formatFixed(value, 2);
+    if (!std::isfinite(value))
+        return fixed;
+    const bool negative = fixed.startsWith(QLatin1Char('-'));
+    const qsizetype comma = fixed.indexOf(QLatin1Char(','));
+    QString whole = fixed.mid(negative ? 1 : 0, comma - (negative ? 1 : 0));
+    for (qsizetype i = whole.size() - 3; i > 0; i -= 3)
+        whole.insert(i, QLatin1Char('.'));
+    return (negative ? QStringLiteral("-") : QString()) + whole + fixed.mid(comma);
+}
+
+std::optional<double> readMoney(const QString& text)
+{
+    QString t = text.trimmed();
+    t.remove(QLatin1Char('.'));
+    return strToFloat(t);
 }
 
 PrizeComputation computePrizes(const std::array<QString, PrizeClassCount>& counts,
@@ -52,13 +55,13 @@ PrizeComputation computePrizes(const std::array<QString, PrizeClassCount>& count
             c.error = notANumber(quotas[std::size_t(k)]);
             return c;
         }
-        shown[std::size_t(k)] = formatMoney(double(n[std::size_t(k)]) * *q, 7, 2);
+        shown[std::size_t(k)] = formatMoney(double(n[std::size_t(k)]) * *q);
         c.prizes[std::size_t(k)] = shown[std::size_t(k)];
     }
     double total = 0;
     for (const QString& p : shown)
-        total += strToFloat(p).value_or(0);
-    c.total = formatMoney(total, 9, 2);
+        total += readMoney(p).value_or(0);
+    c.total = formatMoney(total);
     return c;
 }
 

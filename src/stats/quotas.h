@@ -24,9 +24,11 @@ PrizeComputation computePrizes(const std::array<QString, PrizeClassCount>& count
                                const std::array<QString, PrizeClassCount>& quotas,
                                const std::array<QString, PrizeClassCount>& previousPrizes);
 
-// Fixed notation with the given decimals after rounding to `precision` significant digits;
-// a value with more whole digits than that is written in scientific notation.
-QString formatMoney(double value, int precision, int decimals);
+// Fixed notation with two decimals and thousands: 12345678.9 -> "12.345.678,90". A prize
+// of any size must read back into the total, so no exponent form.
+QString formatMoney(double value);
+// A text as formatMoney writes it (thousands optional) read back as a number.
+std::optional<double> readMoney(const QString& text);
 
 // The average quotas in class order.
 std::array<QString, PrizeClassCount> averageQuotas();

@@ -14,10 +14,12 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTextEdit>
+#include <QTimer>
 #include <QToolButton>
 #include <QChart>
 #include <QChartView>
 #include <QValueAxis>
+#include <atomic>
 #include <gtest/gtest.h>
 
 namespace {
@@ -115,6 +117,114 @@ TEST_F(BackTests, ASeedThatIsNoNumberEndsWithTheOneMessage)
     EXPECT_TRUE(c().box(&zp::CalcParams::showWeightingForm)->isChecked());
 }
 
+// Every way out of the parameter back-test: the click returns, the number-list box is
+// back, and a report is written and opened only for a run that reached its end. A stop
+// or a close puts back the rows the user saw before the run; a close then stores them.
+TEST(ParameterBackTestWaysOut, EndsWritesAndStores)
+{
+    enum class Interrupt { None, Stop, Close, CloseAtSeed };
+    const QList<zp::DrawRecord> history = fixtures::syntheticHistory(120, day(2024, 6, 29));
+    const struct {
+        const char* name;
+        QList<zp::DrawRecord> records;
+        double picked;        // 0: today
+        QString seed;
+        Interrupt interrupt;
+        const char* reportEnd;   // nullptr: no report
+        QStringList messages;
+    } cases[] = {
+        {"empty history", {}, day(2024, 6, 1), "815", Interrupt::None, "\r\n\r\n0 Ziehungen", {}},
+        {"picked after the last draw", history, day(2024, 7, 20), "815", Interrupt::None, "\r\n\r\n1 Ziehungen", {}},
+        {"picked today", history, 0, "815", Interrupt::None, "\r\n\r\n0 Ziehungen", {}},
+        {"stopped in the second cycle", history, day(2024, 5, 1), "815", Interrupt::Stop, nullptr, {}},
+        {"closed in the second cycle", history, day(2024, 5, 1), "815", Interrupt::Close, nullptr, {}},
+        {"closed while the seed is asked", history, day(2024, 5, 1), "815", Interrupt::CloseAtSeed, nullptr, {}},
+        {"seed no number", history, day(2024, 6, 1), "zwölf", Interrupt::None, nullptr,
+         {"Fehler bei Eingabe der Zufallszahl"}},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.name);
+        Program p;
+        OpenedDocuments opened;
+        p.home.writeFile("ZahlenUK.dat", fixtures::bytesOf(k.records));
+        p.editSettings([](zp::RegistryKey& key) { key.writeDate("DateTimePicker2", day(2023, 1, 1)); });
+        zp::TForm1* f = &p.start();
+        const QString oldCurrent = QDir::currentPath();
+        QDir::setCurrent(p.home.programFolder());
+        const zp::MainControls& c = f->controls();
+        c.spinner(&zp::CalcParams::maxRunsThousands)->setPosition(20);
+        c.box(&zp::CalcParams::showWeightingForm)->setChecked(true);
+        const std::array<QString, 6> row1{"1", "2", "3", "4", "5", "6"}, row2{"7", "8", "9", "10", "11", "12"};
+        for (int q = 0; q < 6; ++q) {
+            p.field(0, q)->setText(row1[std::size_t(q)]);
+            p.field(1, q)->setText(row2[std::size_t(q)]);
+        }
+        const double picked = k.picked ? k.picked : zp::dates::today();
+        c.drawDatePicker->setDayCount(picked);
+        p.dialogs.messages.clear();
+        p.dialogs.inputAnswers << std::make_pair(true, k.seed);
+
+        // in the second cycle the picker has moved past the first draw shown
+        double stoppedAt = 0;
+        QString captionAfterStop = "unset";
+        QTimer interrupter;
+        interrupter.setInterval(0);
+        QObject::connect(&interrupter, &QTimer::timeout, [&] {
+            if (!f->state().calculationRunning || c.drawDatePicker->dayCount() < day(2024, 5, 1) + 3)
+                return;
+            interrupter.stop();
+            stoppedAt = c.drawDatePicker->dayCount();
+            if (k.interrupt == Interrupt::Stop) {
+                c.calculate->click();
+                captionAfterStop = c.calculate->text();
+            } else {
+                f->close();
+            }
+        });
+        if (k.interrupt == Interrupt::Stop || k.interrupt == Interrupt::Close)
+            interrupter.start();
+        if (k.interrupt == Interrupt::CloseAtSeed)
+            p.dialogs.whileInput = [f] { f->close(); };
+        c.parameterBackTest->click();
+
+        EXPECT_EQ(p.dialogs.messages, k.messages);
+        EXPECT_FALSE(f->state().calculationRunning);
+        if (k.reportEnd) {
+            EXPECT_TRUE(p.home.readFile("Test.txt").endsWith(k.reportEnd)) << p.home.readFile("Test.txt").right(20).toStdString();
+            EXPECT_EQ(opened.paths, QStringList{p.home.path("Test.txt")});
+        } else {
+            EXPECT_FALSE(QFile::exists(p.home.path("Test.txt")));
+            EXPECT_TRUE(opened.paths.isEmpty());
+        }
+        // the seed entered is in force also when no cycle ran
+        if (k.reportEnd && QByteArray(k.reportEnd).endsWith("\n0 Ziehungen"))
+            EXPECT_EQ(zp::RandomGenerator::shared().seed(), 815u);
+        if (k.interrupt == Interrupt::Stop || k.interrupt == Interrupt::Close) {
+            EXPECT_NE(stoppedAt, 0);
+            // no cycle after the stop: the display stays where the stop found it
+            EXPECT_EQ(c.drawDatePicker->dayCount(), stoppedAt);
+            EXPECT_EQ(f->tipRows().texts()[0], row1);
+            EXPECT_EQ(f->tipRows().texts()[1], row2);
+            EXPECT_TRUE(f->tipRows().texts()[2][0].isEmpty());
+        }
+        if (k.interrupt == Interrupt::Stop) {
+            EXPECT_EQ(captionAfterStop, "");
+            EXPECT_EQ(c.calculate->text(), "Tipps &berechnen");
+        }
+        if (k.interrupt == Interrupt::Close || k.interrupt == Interrupt::CloseAtSeed) {
+            EXPECT_FALSE(f->isVisible());
+            EXPECT_TRUE(p.settings().readBool("Chekcbox20"));
+            EXPECT_EQ(p.settings().readString("Edit1"), "1");
+            EXPECT_EQ(p.settings().readString("Edit12"), "12");
+            EXPECT_EQ(p.settings().readString("Edit13"), "");
+        } else {
+            EXPECT_TRUE(f->isVisible());
+            EXPECT_TRUE(c.box(&zp::CalcParams::showWeightingForm)->isChecked());
+        }
+        QDir::setCurrent(oldCurrent);
+    }
+}
+
 QList<zp::DrawRecord> smallHistory()
 {
     return {draw(day(2024, 1, 3), {1, 2, 3, 4, 5, 6}), draw(day(2024, 1, 6), {1, 2, 3, 10, 11, 12}),
@@ -139,6 +249,9 @@ TEST_F(BackTests, DrawComparisonWritesTheRtfReport)
     EXPECT_EQ(p.home.readFile("Test.rtf"), zp::rtfDocument(lines));
     EXPECT_EQ(opened.paths, QStringList{p.home.path("Test.rtf")});
     EXPECT_EQ(f->controls().pages->currentWidget(), c().tipPage);
+    // the bar tells the last pass's end date and examined draw
+    EXPECT_EQ(zpt::statusText(f, 0), "17.01.2024");
+    EXPECT_EQ(zpt::statusText(f, 1), "17.01.2024");
     // row 1 holds the last examined draw, the display shows it
     EXPECT_EQ(f->tipRows().texts()[0], (std::array<QString, 6>{"30", "31", "32", "33", "34", "35"}));
     EXPECT_TRUE(f->tipRows().field(1, 0)->text().isEmpty());
@@ -162,6 +275,44 @@ TEST_F(BackTests, DrawComparisonThresholdNoNumberOrNoWritesNothing)
     EXPECT_FALSE(QFile::exists(p.home.path("Test.rtf")));
     EXPECT_TRUE(opened.paths.isEmpty());
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
+// A close while the comparison asks whether to go on ends it as No does, and only then
+// the window closes and stores its settings.
+TEST_F(BackTests, ClosingDuringTheDrawComparisonEndsItFirst)
+{
+    start(smallHistory(), day(2023, 1, 1));
+    c().drawDatePicker->setDayCount(day(2024, 1, 10));
+    f->tipRows().field(1, 0)->setText("9");
+    p.dialogs.inputAnswers << std::make_pair(true, QStringLiteral("2"));
+    bool visibleWhileAsking = false;
+    p.dialogs.whileAsking = [&] {
+        f->close();
+        visibleWhileAsking = f->isVisible();
+    };
+    c().drawComparison->click();
+    EXPECT_TRUE(visibleWhileAsking);
+    EXPECT_EQ(p.dialogs.questions.size(), 1);
+    EXPECT_FALSE(f->isVisible());
+    EXPECT_FALSE(QFile::exists(p.home.path("Test.rtf")));
+    EXPECT_TRUE(opened.paths.isEmpty());
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    // the rows stored are those the user saw, not the comparison's row 1
+    EXPECT_EQ(p.settings().readString("Edit1"), "");
+    EXPECT_EQ(p.settings().readString("Edit7"), "9");
+}
+
+// Every box that asks for a whole number answers a text that is none in one wording.
+TEST_F(BackTests, ATextThatIsNoWholeNumberIsToldInOneWording)
+{
+    start(smallHistory(), day(2023, 1, 1));
+    c().drawDatePicker->setDayCount(day(2024, 1, 10));
+    for (QAbstractButton* box : {static_cast<QAbstractButton*>(c().drawComparison), static_cast<QAbstractButton*>(c().searchHistory)}) {
+        p.dialogs.errors.clear();
+        p.dialogs.inputAnswers << std::make_pair(true, QStringLiteral("sechs"));
+        box->click();
+        EXPECT_EQ(p.dialogs.errors, QStringList{"„sechs“ ist keine gültige ganze Zahl."}) << box->objectName().toStdString();
+    }
 }
 
 TEST_F(BackTests, PerDrawAndDigitChartButtons)
@@ -274,6 +425,50 @@ TEST_F(PrizeForm, DownloadsTheQuotasOfTheDrawDate)
     EXPECT_EQ(form->statusPanel(1)->text(), "konnte Quote nicht laden");
     ASSERT_EQ(p.dialogs.messages.size(), 1);
     EXPECT_TRUE(p.dialogs.messages[0].contains("unbekannten Aufbau"));
+}
+
+// What the bar says stays until something else is to be said: a keystroke without a
+// conversion error keeps it, an error shows and goes again once corrected.
+TEST_F(PrizeForm, StatusTextsStayUntilSomethingElseIsToBeSaid)
+{
+    DrawServer server;
+    QFile page(QStringLiteral(ZP_FIXTURES "/quoten.html"));
+    ASSERT_TRUE(page.open(QIODevice::ReadOnly));
+    const std::string body = page.readAll().toStdString();
+    std::atomic<int> status = 200;
+    server.server().Get("/content/d/quoten_und_gewinnzahlen/main_frame.html",
+                        [&](const httplib::Request&, httplib::Response& res) {
+                            res.status = status;
+                            res.set_content(body, "text/html");
+                        });
+    form->quotaPageUrl = server.base();
+    form->downloadButton()->click();
+    ASSERT_EQ(form->statusPanel(1)->text(), "Quote für den 03.01.24 geladen");
+    form->countEdit(0)->setText("3");
+    EXPECT_EQ(form->statusPanel(1)->text(), "Quote für den 03.01.24 geladen");
+    form->countEdit(1)->setText("x");
+    EXPECT_FALSE(form->statusPanel(1)->text().contains("geladen"));
+    form->countEdit(1)->setText("0");
+    EXPECT_EQ(form->statusPanel(1)->text(), "");
+
+    status = 404;
+    form->downloadButton()->click();
+    EXPECT_EQ(form->statusPanel(0)->text(), "Failed : 404 Not Found");
+    EXPECT_EQ(form->statusPanel(1)->text(), "konnte Quote nicht laden");
+    form->countEdit(0)->setText("4");
+    EXPECT_EQ(form->statusPanel(1)->text(), "konnte Quote nicht laden");
+}
+
+// A jackpot of ten million or more counts in the total like any prize.
+TEST_F(PrizeForm, TotalWithAJackpot)
+{
+    const char* quotas[] = {"10", "20", "40", "20", "10", "6,80", "6,80", "12345678,90"};
+    for (int k = 0; k < 8; ++k) {
+        form->countEdit(k)->setText("1");
+        form->quotaEdit(k)->setText(quotas[k]);
+    }
+    EXPECT_EQ(form->prizeLabel(7)->text(), "12.345.678,90");
+    EXPECT_EQ(form->totalLabel()->text(), "12.345.792,50");
 }
 
 TEST_F(PrizeForm, NoAddressSetTellsSo)

@@ -116,6 +116,41 @@ TEST_F(ChartPage, ValueAxisTicksOnWholeNumbersAndLabelsUnderTheirBars)
     EXPECT_FALSE(bottom->truncateLabels());
 }
 
+// The sums chart of a wide range of sums at the designed width: neighbouring bottom labels stand
+// at least one character apart, measured where the chart puts them.
+TEST(ChartLabels, SumLabelsStandApartAtTheDesignedWidth)
+{
+    Program p;
+    // sums 100 and 249: 150 bars, where labels every five bars ran together
+    p.home.writeFile("ZahlenUK.dat", fixtures::bytesOf({fixtures::draw(day(2024, 1, 3), {10, 12, 14, 16, 18, 30}),
+                                                        fixtures::draw(day(2024, 1, 6), {31, 36, 40, 45, 48, 49})}));
+    p.editSettings([](zp::RegistryKey& k) { k.writeDate("DateTimePicker2", day(2015, 1, 1)); });
+    zp::TForm1* f = &p.start();
+    f->resize(601, f->height());
+    f->controls().pages->setCurrentWidget(f->controls().diagramPage);
+    QApplication::processEvents();
+    zpt::ctl<QAbstractButton>(f, "SpeedButton900")->click();
+    QApplication::processEvents();
+    QChartView* view = zpt::ctl<QChartView>(f, "Chart1");
+    QChart* chart = view->chart();
+    ASSERT_EQ(f->state().series.count(), 150);
+    auto* bottom = qobject_cast<QCategoryAxis*>(chart->axes(Qt::Horizontal).first());
+    ASSERT_NE(bottom, nullptr);
+    const QFontMetrics fm(bottom->labelsFont());
+    const QStringList labels = bottom->categoriesLabels();
+    ASSERT_GT(labels.size(), 3);
+    int widest = 0;
+    for (const QString& l : labels)
+        widest = std::max(widest, fm.horizontalAdvance(l));
+    QAbstractSeries* series = chart->series().first();
+    for (int i = 1; i < labels.size(); ++i) {
+        const double left = chart->mapToPosition(QPointF(bottom->endValue(labels[i - 1]), 0), series).x();
+        const double right = chart->mapToPosition(QPointF(bottom->endValue(labels[i]), 0), series).x();
+        EXPECT_GE(right - left, widest + fm.horizontalAdvance(QLatin1Char('0')))
+            << labels[i - 1].toStdString() << " " << labels[i].toStdString();
+    }
+}
+
 TEST(ChartLabels, StepKeepsLabelsApartAtTheDesignedWidth)
 {
     struct Case { int categories, plotWidth, labelWidth, step; };

@@ -19,24 +19,31 @@ public:
     QList<double> seedsSeen;
     zp::RandomGenerator* rng = nullptr;
     double picker = 0;
+    int stopAtCalculation = -1;   // the calculation with this index is stopped by the user
+    int shows = 0;
 
     double showDraw(double date) override
     {
+        ++shows;
         const int i = zp::findDrawOnOrAfter(records, date);
-        picker = records[i].date;
+        // an empty history leaves the picker where it was: it refuses the date 0
+        shown = i >= 0;
+        picker = shown ? records[i].date : date;
         now = classes.count(picker) ? classes[picker] : WinClasses{};
         return picker;
     }
+    bool drawShown() const override { return shown; }
     bool calculate() override
     {
         calculatedAt << picker;
         seedsSeen << rng->seed();
-        return true;
+        return calculatedAt.size() - 1 != stopAtCalculation;
     }
     WinClasses winClasses() const override { return now; }
 
 private:
     WinClasses now{};
+    bool shown = false;
 };
 
 WinClasses classesWith(int hits, int bonus, quint32 n)
@@ -153,6 +160,46 @@ TEST(ParameterBackTest, RecalculationOnlyAfterAThree)
     zp::runParameterBackTest(d, rng, input(wed3, true, true), t);
     EXPECT_EQ(d.calculatedAt, (QList<double>{wed3, wed10}));
     EXPECT_EQ(t.cycles, 5);
+}
+
+// Every way the cycles can end: the loop returns after few displays, the generator holds
+// the seed entered, and a stopped calculation ends the whole run.
+TEST(ParameterBackTest, WaysTheCyclesEnd)
+{
+    const struct {
+        const char* name;
+        QList<double> draws;
+        double picked;
+        int stopAt;
+        zp::BackTestOutcome outcome;
+        QList<double> calculatedAt;
+        int cycles;
+    } cases[] = {
+        // a fresh start's draws file: nothing to test, the picker refuses the date 0
+        {"empty history", {}, wed3, -1, zp::BackTestOutcome::Done, {}, 0},
+        {"picked after the last draw", {wed3, sat6}, day(2024, 2, 1), -1, zp::BackTestOutcome::Done, {sat6}, 1},
+        {"picked before the first draw", {wed3, sat6}, day(2023, 12, 1), -1, zp::BackTestOutcome::Done,
+         {wed3, sat6}, 2},
+        {"stopped in the second cycle", {wed3, sat6, wed10, sat13}, wed3, 1, zp::BackTestOutcome::Stopped,
+         {wed3, sat6}, 1},
+        {"stopped in the first cycle", {wed3, sat6}, wed3, 0, zp::BackTestOutcome::Stopped, {wed3}, 0},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.name);
+        ScriptedDriver d;
+        zp::RandomGenerator rng;
+        rng.setSeed(1);
+        d.rng = &rng;
+        d.records = fixtures::drawsOn(k.draws);
+        d.stopAtCalculation = k.stopAt;
+        zp::BackTestTally t;
+        EXPECT_EQ(zp::runParameterBackTest(d, rng, input(k.picked), t), k.outcome);
+        EXPECT_EQ(d.calculatedAt, k.calculatedAt);
+        EXPECT_EQ(t.cycles, k.cycles);
+        EXPECT_LE(d.shows, int(k.draws.size()) + 2);
+        if (k.calculatedAt.isEmpty())
+            EXPECT_EQ(rng.seed(), 4711u);
+    }
 }
 
 TEST(ParameterBackTest, ReportLinesAsTabled)

@@ -61,8 +61,18 @@ TEST(Prizes, CountTimesQuotaAndTheTotal)
     EXPECT_EQ(*c.prizes[0], QStringLiteral("10,00"));
     EXPECT_EQ(*c.prizes[1], QStringLiteral("0,00"));
     EXPECT_EQ(*c.prizes[2], QStringLiteral("81,00"));
-    EXPECT_EQ(*c.prizes[7], QStringLiteral("1000000,00"));
-    EXPECT_EQ(*c.total, QStringLiteral("1000091,00"));
+    EXPECT_EQ(*c.prizes[7], QStringLiteral("1.000.000,00"));
+    EXPECT_EQ(*c.total, QStringLiteral("1.000.091,00"));
+}
+
+// A jackpot of ten million or more is written out in full and counts in the total.
+TEST(Prizes, AJackpotCountsInTheTotal)
+{
+    const Texts counts{"1", "1", "1", "1", "1", "1", "1", "1"};
+    const Texts quotas{"10", "20", "40", "20", "10", "6,80", "6,80", "12345678,90"};
+    const zp::PrizeComputation c = zp::computePrizes(counts, quotas, Texts{});
+    EXPECT_EQ(*c.prizes[7], QStringLiteral("12.345.678,90"));
+    EXPECT_EQ(*c.total, QStringLiteral("12.345.792,50"));
 }
 
 TEST(Prizes, ANonNumberEndsTheComputationWhereItStands)
@@ -83,18 +93,21 @@ TEST(Prizes, ANonNumberEndsTheComputationWhereItStands)
     EXPECT_FALSE(d.prizes[0]);
 }
 
-TEST(Prizes, MoneyFormat)
+TEST(Prizes, MoneyFormatReadsBack)
 {
     const struct {
         double value;
-        int precision;
         const char* text;
     } cases[] = {
-        {0, 7, "0,00"},          {12.346, 7, "12,35"},     {123456.789, 7, "123456,80"},
-        {9999999, 7, "9999999,00"}, {12345678, 7, "1,234568E+7"}, {12345678, 9, "12345678,00"},
+        {0, "0,00"},           {12.346, "12,35"},           {999.5, "999,50"},           {1000, "1.000,00"},
+        {123456.789, "123.456,79"}, {12345678.9, "12.345.678,90"}, {2e9, "2.000.000.000,00"}, {-1234.5, "-1.234,50"},
+        {-0.001, "0,00"},
     };
-    for (const auto& c : cases)
-        EXPECT_EQ(zp::formatMoney(c.value, c.precision, 2), QString::fromLatin1(c.text)) << c.value;
+    for (const auto& c : cases) {
+        const QString text = zp::formatMoney(c.value);
+        EXPECT_EQ(text, QString::fromLatin1(c.text)) << c.value;
+        EXPECT_NEAR(zp::readMoney(text).value_or(-1), c.value, 0.005) << c.text;
+    }
 }
 
 TEST(QuotaAddress, PathAppendedToAServerAddress)

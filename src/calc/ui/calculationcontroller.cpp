@@ -55,10 +55,18 @@ bool CalculationController::deferClose()
     if (!running_)
         return false;
     closeAfterRun_ = true;
+    requestStop();
+    return true;
+}
+
+void CalculationController::requestStop()
+{
+    if (!running_)
+        return;
     stopRequested_ = true;
     if (calculator_)
         calculator_->requestStop();
-    return true;
+    c_.calculate->setText(QString());
 }
 
 void CalculationController::startOrStop()
@@ -66,9 +74,7 @@ void CalculationController::startOrStop()
     MainState& s = state_;
     // While a run is under way a click only asks it to stop.
     if (running_) {
-        stopRequested_ = true;
-        if (calculator_)
-            calculator_->requestStop();
+        requestStop();
         return;
     }
     if (refuseWhileBusy(s))

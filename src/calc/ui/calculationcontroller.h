@@ -41,6 +41,11 @@ public:
     const Zahlenliste& lastList() const { return list_; }
     // A close of the window during a run stops it and closes the window when it has ended.
     bool deferClose();
+    // As a second click on the start button: the run ends at its next candidate, and the
+    // button's caption stays empty until then.
+    void requestStop();
+    // Whether the run under way (or the last one) was asked to stop.
+    bool stopRequested() const { return stopRequested_; }
     // One calculation as the start button runs it, for callers that check first that
     // nothing else runs; a failure's text goes to *error instead of a box.
     CalculationResult::Outcome calculate(QString* error);

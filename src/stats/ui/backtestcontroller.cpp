@@ -32,8 +32,8 @@ namespace {
 class WindowDriver : public BackTestDriver {
 public:
     WindowDriver(MainState& state, DrawHistory& history, const MainControls& c, DrawNavigator& navigator,
-                 CalculationController& calculation)
-        : state_(state), history_(history), c_(c), navigator_(navigator), calculation_(calculation)
+                 CalculationController& calculation, const bool& stop)
+        : state_(state), history_(history), c_(c), navigator_(navigator), calculation_(calculation), stop_(stop)
     {
     }
 
@@ -45,11 +45,16 @@ public:
         navigator_.showPickedDraw();
         return c_.drawDatePicker->dayCount();
     }
+    // an empty history leaves the picker where it was, so the date alone cannot tell
+    bool drawShown() const override { return !history_.records().isEmpty(); }
     bool calculate() override
     {
+        if (stop_)
+            return false;
         QString error;
         const CalculationResult::Outcome outcome = calculation_.calculate(&error);
-        if (outcome == CalculationResult::Outcome::Abandoned)
+        // a stopped calculation ends as done; for the back-test it ends the whole run
+        if (outcome == CalculationResult::Outcome::Abandoned || calculation_.stopRequested() || stop_)
             return false;
         if (outcome != CalculationResult::Outcome::Done)
             throw std::runtime_error(error.toStdString());
@@ -63,6 +68,7 @@ private:
     const MainControls& c_;
     DrawNavigator& navigator_;
     CalculationController& calculation_;
+    const bool& stop_;
 };
 
 class QuietListHost : public ListBuildHost {
@@ -109,10 +115,40 @@ QString BackTestController::parameterReportPath() { return QDir::current().absol
 
 QString BackTestController::comparisonReportPath() const { return state_.programFolder + QStringLiteral("Test.rtf"); }
 
+bool BackTestController::deferClose()
+{
+    if (!running_ && !comparing_)
+        return false;
+    closeAfterEnd_ = true;
+    calculation_.requestStop();
+    return true;
+}
+
+void BackTestController::closeIfAsked()
+{
+    if (!closeAfterEnd_)
+        return;
+    closeAfterEnd_ = false;
+    emit closeAfterEnd();
+}
+
 void BackTestController::parameterBackTest()
+{
+    backTestRun();
+    closeIfAsked();
+}
+
+void BackTestController::backTestRun()
 {
     if (refuseWhileBusy(state_))
         return;
+    // from here on a close waits for the end, also while the seed is asked for
+    running_ = true;
+    closeAfterEnd_ = false;
+    struct Running {
+        bool& flag;
+        ~Running() { flag = false; }
+    } running{running_};
     const MessageTexts& m = state_.messages;
     // the calculations run without the number-list dialog; the box is put back on every way out
     QCheckBox* listBox = c_.box(&CalcParams::showWeightingForm);
@@ -123,7 +159,6 @@ void BackTestController::parameterBackTest()
     } restore{listBox, listBox->isChecked()};
     listBox->setChecked(false);
 
-    WindowDriver driver(state_, history_, c_, navigator_, calculation_);
     ParameterBackTestInput in;
     in.pickedDate = c_.drawDatePicker->dayCount();
     in.today = dates::today();
@@ -131,32 +166,46 @@ void BackTestController::parameterBackTest()
     const double picker = c_.drawDatePicker->dayCount();
 
     const std::optional<int> seed = askLuckyNumber(m);
-    if (!seed)
+    if (!seed || closeAfterEnd_)
         return;
     in.seed = *seed;
+    const QString statusBefore = c_.statusPanels[1]->text();
     c_.setStatusText(1, m[31] + QLatin1Char(' ') + QString::number(in.seed));
     in.stepThreeDays = c_.box(&CalcParams::saturdayDraws)->isChecked() && c_.box(&CalcParams::wednesdayDraws)->isChecked();
     in.recalcOnlyAfterThree = c_.box(&CalcParams::recalcOnlyAfterThree)->isChecked();
 
+    // A stopped back-test leaves the rows the user saw before it: the rows of a cycle cut
+    // short are half calculated, and a close right after would store them.
+    std::array<std::array<QString, 6>, TipRowCount> rowsBefore = rows_.texts();
+    std::array<QString, TipRowCount> sumsBefore;
+    for (int r = 0; r < TipRowCount; ++r)
+        sumsBefore[std::size_t(r)] = rows_.qsLabel(r)->text();
+
     BackTestTally tally;
-    running_ = true;
     // The rows change a dozen times a cycle; painting them at each event-loop pass would
     // cost more than the calculation, so they show where the back-test ends while the
     // status bar shows its progress.
     QWidget* rowGrid = rows_.field(0, 0)->parentWidget();
     rowGrid->setUpdatesEnabled(false);
-    struct Running {
-        bool& flag;
+    struct Repaint {
         QWidget* grid;
-        ~Running()
-        {
-            flag = false;
-            grid->setUpdatesEnabled(true);
-        }
-    } running{running_, rowGrid};
+        ~Repaint() { grid->setUpdatesEnabled(true); }
+    } repaint{rowGrid};
+    WindowDriver driver(state_, history_, c_, navigator_, calculation_, closeAfterEnd_);
     try {
-        if (runParameterBackTestFrom(driver, RandomGenerator::shared(), in, picker, tally) == BackTestOutcome::Stopped)
-            return;   // the user stopped the calculation: no report
+        if (runParameterBackTestFrom(driver, RandomGenerator::shared(), in, picker, tally) == BackTestOutcome::Stopped) {
+            // no report; the rows and the status go back to what they were
+            for (int r = 0; r < TipRowCount; ++r) {
+                if (rows_.isLocked(r))
+                    continue;
+                for (int p = 0; p < 6; ++p)
+                    rows_.field(r, p)->setText(rowsBefore[std::size_t(r)][std::size_t(p)]);
+                rows_.qsLabel(r)->setText(sumsBefore[std::size_t(r)]);
+            }
+            rows_.Komplettcheck();
+            c_.setStatusText(1, statusBefore);
+            return;
+        }
         const QString path = parameterReportPath();
         QString error;
         if (!writeFileAtomically(path, parameterReport(tally, m), &error))
@@ -169,15 +218,27 @@ void BackTestController::parameterBackTest()
 
 void BackTestController::drawComparison()
 {
+    comparisonRun();
+    closeIfAsked();
+}
+
+void BackTestController::comparisonRun()
+{
     if (refuseWhileBusy(state_))
         return;
+    // from here on a close waits for the end, also while the threshold is asked for
+    comparing_ = true;
+    closeAfterEnd_ = false;
+    struct Comparing {
+        bool& flag;
+        ~Comparing() { flag = false; }
+    } comparing{comparing_};
     const MessageTexts& m = state_.messages;
     navigator_.showPickedDraw();
     c_.pages->setCurrentWidget(c_.tipPage);
 
-    const std::optional<int> threshold =
-        askHitThreshold(m[4], m[39], QStringLiteral("'%1' ist kein gültiger Integerwert."));
-    if (!threshold)
+    const std::optional<int> threshold = askHitThreshold(m[4], m[39]);
+    if (!threshold || closeAfterEnd_)
         return;
 
     DrawComparisonInput in;
@@ -191,19 +252,23 @@ void BackTestController::drawComparison()
     paintClock.start();
     DrawComparisonHooks hooks;
     hooks.records = [this] { return history_.records(); };
-    hooks.found = [&m](double date, int) {
+    hooks.found = [this, &m](double date, int) {
         const NormalCursor normal;
-        return Dialogs::current().askYesNo(m[6] + dates::formatDate(date) + QStringLiteral("  ") + m[7], m[8]);
+        const bool goOn =
+            Dialogs::current().askYesNo(m[6] + dates::formatDate(date) + QStringLiteral("  ") + m[7], m[8]);
+        // the window was closed while the question was open: that ends the comparison as No does
+        return goOn && !closeAfterEnd_;
     };
     bool firstPass = true;
     hooks.pass = [&](double endDate, double examined) {
-        // painting costs more than a pass; the bar shows a few times a second
+        // the texts are always the last pass's; painting costs more than a pass, so the
+        // bar is painted a few times a second
+        c_.setStatusText(0, dates::formatDate(endDate));
+        c_.setStatusText(1, dates::formatDate(examined));
         if (!firstPass && paintClock.elapsed() < 50)
             return;
         firstPass = false;
         paintClock.restart();
-        c_.setStatusText(0, dates::formatDate(endDate));
-        c_.setStatusText(1, dates::formatDate(examined));
         c_.statusPanels[0]->repaint();
         c_.statusPanels[1]->repaint();
     };
@@ -224,6 +289,9 @@ void BackTestController::drawComparison()
         Dialogs::current().showError(error);
         return;
     }
+    // ended by a close: the rows stay as the user saw them, and so they are stored
+    if (closeAfterEnd_)
+        return;
 
     // the window where the comparison ended: row 1 holds the last examined draw's numbers
     state_.analysisStart = result.analysisStart;

@@ -29,16 +29,27 @@ public:
     QString comparisonReportPath() const;
 
     bool running() const { return running_; }
+    // A close of the window during a back-test ends the back-test first, as "Stoppen"
+    // does; the window is asked to close again (closeAfterEnd) once everything the
+    // back-test changed is put back. False when no back-test runs.
+    bool deferClose();
     // The statistics the calculation's list needs, run without drawing each chart: a
     // back-test calculates a hundred times a year of draws, and the drawing would cost
     // more than the calculation.
     ListBuildHost& quietListHost();
+
+signals:
+    void closeAfterEnd();
 
 public slots:
     void parameterBackTest();
     void drawComparison();
 
 private:
+    void backTestRun();
+    void comparisonRun();
+    void closeIfAsked();
+
     MainState& state_;
     DrawHistory& history_;
     const MainControls& c_;
@@ -47,6 +58,8 @@ private:
     CalculationController& calculation_;
     std::unique_ptr<ListBuildHost> quietHost_;
     bool running_ = false;
+    bool comparing_ = false;
+    bool closeAfterEnd_ = false;
 };
 
 } // namespace zp

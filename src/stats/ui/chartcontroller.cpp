@@ -223,7 +223,11 @@ void ChartController::relabel()
     const QFontMetrics fm(bottomAxis_->labelsFont());
     // a chart not laid out yet has no plot area worth measuring
     const int plotWidth = chart_->plotArea().width() > 100 ? int(chart_->plotArea().width()) : kDesignedPlotWidth;
-    const int step = labelStep(n, plotWidth, fm.horizontalAdvance(QStringLiteral("000")));
+    // each label needs the room of the widest one plus a character's gap to its neighbour
+    int widest = 0;
+    for (const StatPoint& p : s.points)
+        widest = std::max(widest, fm.horizontalAdvance(QString::number(p.x)));
+    const int step = labelStep(n, plotWidth, widest + fm.horizontalAdvance(QLatin1Char('0')));
     QList<int> labelled;
     for (int k = 0; k < n; ++k) {
         const int x = s.points[std::size_t(k)].x;

@@ -18,13 +18,13 @@ HistorySearchController::HistorySearchController(MainState& state, DrawHistory& 
 {
 }
 
-std::optional<int> askHitThreshold(const QString& caption, const QString& prompt, const QString& errorText)
+std::optional<int> askHitThreshold(const QString& caption, const QString& prompt)
 {
     QString answer = QStringLiteral("6");
     Dialogs::current().inputQuery(caption, prompt, answer);
     const std::optional<int> threshold = strToInt(answer);
     if (!threshold)
-        Dialogs::current().showError(errorText.arg(answer));
+        Dialogs::current().showError(notAWholeNumberMessage(answer));
     return threshold;
 }
 
@@ -35,7 +35,7 @@ void HistorySearchController::search()
     MainState& s = state_;
     const MessageTexts& m = s.messages;
     const std::optional<int> threshold =
-        askHitThreshold(m[4], m[5], QStringLiteral("„%1“ ist keine gültige ganze Zahl."));
+        askHitThreshold(m[4], m[5]);
     if (!threshold)
         return;
 

@@ -14,8 +14,8 @@ class DrawNavigator;
 class TipRows;
 
 // Asks for the fewest hits, offering 6; a cancelled box keeps the offer. An answer that is
-// no whole number shows errorText with the answer for %1 and gives nothing.
-std::optional<int> askHitThreshold(const QString& caption, const QString& prompt, const QString& errorText);
+// no whole number is shown as the conversion error and gives nothing.
+std::optional<int> askHitThreshold(const QString& caption, const QString& prompt);
 
 class HistorySearchController : public QObject {
     Q_OBJECT

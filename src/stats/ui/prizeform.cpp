@@ -126,8 +126,14 @@ void TForm9::Edit9Change()
     }
     if (c.total)
         total_->setText(*c.total);
-    // a box on every keystroke would stand in the way of typing; the bar tells instead
-    panels_[1]->setText(c.error);
+    // A box on every keystroke would stand in the way of typing; the bar tells instead.
+    // Without an error the bar keeps what it says (the quotas loaded, no guarantee), only
+    // an error shown before is taken away.
+    if (!c.error.isEmpty())
+        panels_[1]->setText(c.error);
+    else if (!panels_[1]->text().isEmpty() && panels_[1]->text() == lastError_)
+        panels_[1]->clear();
+    lastError_ = c.error;
 }
 
 void TForm9::SpeedButton1Click()
@@ -149,14 +155,12 @@ void TForm9::SpeedButton2Click()
             "Für die Gewinnquoten ist keine Adresse eingestellt (Einstellung QuotaPageURL in Pilot59.reg)."));
         return;
     }
-    int port = 0;
-    if (!proxyHost.trimmed().isEmpty()) {
-        const std::optional<int> p = strToInt(proxyPort);
-        if (!p) {
-            Dialogs::current().showError(QStringLiteral("'%1' ist kein gültiger Integerwert.").arg(proxyPort));
-            return;
-        }
-        port = *p;
+    // the same check and message as the draw update's
+    QString portError;
+    const std::optional<int> port = proxyPortFor(proxyHost.trimmed(), proxyPort, &portError);
+    if (!port && !proxyHost.trimmed().isEmpty()) {
+        Dialogs::current().showError(portError);
+        return;
     }
     speedButton2_->setEnabled(false);
     struct Enable {
@@ -169,7 +173,7 @@ void TForm9::SpeedButton2Click()
     HttpResponse response;
     runKeepingEventsAlive([&] {
         HttpClient client;
-        client.setProxy(proxyHost.trimmed(), port);
+        client.setProxy(proxyHost.trimmed(), port.value_or(0));
         response = client.get(address);
     });
     if (!response.transportOk) {
@@ -182,7 +186,7 @@ void TForm9::SpeedButton2Click()
     panels_[0]->setText(QStringLiteral("Received %1 bytes").arg(response.body.size()));
     panels_[1]->setText(QStringLiteral("Keine Gewähr für die Richtigkeit der Zahlen!"));
     if (response.status > 200) {
-        panels_[0]->setText(QStringLiteral("Failed : %1 %2").arg(response.status).arg(response.statusLine));
+        panels_[0]->setText(QStringLiteral("Failed : %1 %2").arg(response.status).arg(response.reasonPhrase()).trimmed());
         panels_[1]->setText(QStringLiteral("konnte Quote nicht laden"));
         QFile::remove(file);
         return;

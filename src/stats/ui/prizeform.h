@@ -48,6 +48,7 @@ private:
     QToolButton* speedButton2_ = nullptr;
     QPushButton* close_ = nullptr;
     std::array<QLabel*, 2> panels_{};
+    QString lastError_;   // the conversion error the bar shows, if it still does
 };
 
 } // namespace zp
