@@ -8,6 +8,7 @@
 #include "print/ui/slipreportform.h"
 
 #include <QColorDialog>
+#include <QComboBox>
 #include <QFontDialog>
 #include <QFontInfo>
 #include <QPushButton>
@@ -126,4 +127,18 @@ TEST_F(PrintFontTest, ChosenFontAndColourPrintAndAreStored)
     EXPECT_EQ(form5().speedButton1()->font().family().toStdString(), "Liberation Serif");
     EXPECT_TRUE(form5().speedButton1()->font().bold());
     EXPECT_EQ(form5().speedButton1()->palette().color(QPalette::ButtonText), blue);
+}
+
+// With no paper chosen the box shows "A4" exactly as it shows the chosen item "A4", not
+// as a grey hint.
+TEST_F(PrintFontTest, PaperBoxShowsItsPaperAsAValue)
+{
+    p.start();
+    QComboBox* box = form5().comboBox1();
+    ASSERT_EQ(box->currentIndex(), -1);
+    box->resize(box->sizeHint());
+    const QImage unchosen = box->grab().toImage();
+    box->setCurrentIndex(0);
+    const QImage chosen = box->grab().toImage();
+    EXPECT_TRUE(unchosen == chosen);
 }
