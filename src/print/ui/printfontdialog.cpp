@@ -32,6 +32,7 @@ PrintFontDialog::PrintFontDialog(const QFont& printFont, const QColor& colour, Q
     fonts_->setObjectName(QStringLiteral("fontChooser"));
     fonts_->setOptions(QFontDialog::NoButtons | QFontDialog::DontUseNativeDialog);
     fonts_->setWindowFlags(Qt::Widget);
+    fonts_->setSizeGripEnabled(false);
     fonts_->setCurrentFont(shown_);
     layout->addWidget(fonts_);
 

@@ -77,8 +77,8 @@ SlipPreview::SlipPreview(TForm4& report, QWidget* parent) : QDialog(parent), rep
         pages_->setText(QStringLiteral("%1 / %2").arg(view_->currentPage()).arg(view_->pageCount()));
     });
 
-    addAction(Action::FitPage, QStringLiteral("fitPageAction"), kFitPage, QStringLiteral("fit-page"));
-    addAction(Action::FitWidth, QStringLiteral("fitWidthAction"), kFitWidth, QStringLiteral("fit-width"));
+    addAction(Action::FitPage, QStringLiteral("fitPageAction"), kFitPage, QStringLiteral("zoom-fit-page"));
+    addAction(Action::FitWidth, QStringLiteral("fitWidthAction"), kFitWidth, QStringLiteral("zoom-fit-width"));
     addAction(Action::ActualSize, QStringLiteral("actualSizeAction"), kActualSize, {});
     addAction(Action::ZoomIn, QStringLiteral("zoomInAction"), kZoomIn, QStringLiteral("zoom-in"));
     addAction(Action::ZoomOut, QStringLiteral("zoomOutAction"), kZoomOut, QStringLiteral("zoom-out"));
@@ -86,10 +86,10 @@ SlipPreview::SlipPreview(TForm4& report, QWidget* parent) : QDialog(parent), rep
     addAction(Action::PreviousPage, QStringLiteral("previousPageAction"), kPreviousPage, QStringLiteral("go-previous"));
     addAction(Action::NextPage, QStringLiteral("nextPageAction"), kNextPage, QStringLiteral("go-next"));
     addAction(Action::LastPage, QStringLiteral("lastPageAction"), kLastPage, QStringLiteral("go-last"));
-    addAction(Action::Portrait, QStringLiteral("portraitAction"), kPortrait, QStringLiteral("portrait"));
-    addAction(Action::Landscape, QStringLiteral("landscapeAction"), kLandscape, QStringLiteral("landscape"));
+    addAction(Action::Portrait, QStringLiteral("portraitAction"), kPortrait, QStringLiteral("layout-portrait"));
+    addAction(Action::Landscape, QStringLiteral("landscapeAction"), kLandscape, QStringLiteral("layout-landscape"));
     addAction(Action::PageSetup, QStringLiteral("pageSetupAction"), kPageSetup, QStringLiteral("page-setup"));
-    addAction(Action::Print, QStringLiteral("printAction"), kPrint, QStringLiteral("print"));
+    addAction(Action::Print, QStringLiteral("printAction"), kPrint, QStringLiteral("printer"));
     addAction(Action::SavePdf, QStringLiteral("savePdfAction"), kSavePdf, {});
     addAction(Action::SaveReport, QStringLiteral("saveReportAction"), kSaveReport, {});
     addAction(Action::LoadReport, QStringLiteral("loadReportAction"), kLoadReport, {});
@@ -165,7 +165,7 @@ SlipPreview::SlipPreview(TForm4& report, QWidget* parent) : QDialog(parent), rep
 
     view_->setZoomMode(QPrintPreviewWidget::FitInView);
     refresh();
-    resize(900, 760);
+    resize(1000, 760);
 }
 
 void SlipPreview::addAction(Action a, const QString& name, const QString& text, const QString& icon)
