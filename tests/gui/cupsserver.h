@@ -230,7 +230,6 @@ private:
     }
 
     QTemporaryDir dir_;
-    bool keep_ = [this] { dir_.setAutoRemove(qgetenv("ZP_KEEP_CUPS").isEmpty()); return true; }();
     QProcess process_;
     QByteArray server_;
     int port_ = -1;
