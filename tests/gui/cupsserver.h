@@ -37,7 +37,7 @@ public:
         if (!dir_.isValid())
             return QStringLiteral("no temporary folder");
         const QString d = dir_.path();
-        for (const char* sub : {"root/ppd", "spool/tmp", "cache", "state", "log", "out", "bin/filter", "bin/daemon"})
+        for (const char* sub : {"root/ppd", "spool/tmp", "cache", "state", "log", "out", "driver", "bin/filter", "bin/daemon"})
             QDir(d).mkpath(QString::fromLatin1(sub));
         // cupsd checks that its folders are not writable by others
         QFile::setPermissions(d, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup |
@@ -66,7 +66,7 @@ public:
         // Jobs pass one filter that copies them unchanged; the scheduler starts filters
         // through its own helper.
         const QString copy = d + QStringLiteral("/bin/filter/zpcopy");
-        write(QStringLiteral("bin/filter/zpcopy"), QStringLiteral("#!/bin/sh\nexec cat ${6:+\"$6\"}\n"));
+        write(QStringLiteral("bin/filter/zpcopy"), QStringLiteral("#!/bin/sh\nprintf '%s' \"$5\" > '%1'\nexec cat ${6:+\"$6\"}\n").arg(driverOptionsFile()));
         const auto exec = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup | QFile::ExeGroup |
                           QFile::ReadOther | QFile::ExeOther;
         QFile::setPermissions(copy, exec);
@@ -76,6 +76,8 @@ public:
         QFile::link(helper, d + QStringLiteral("/bin/daemon/cups-exec"));
         for (const char* sub : {"bin", "bin/filter", "bin/daemon", "root", "root/ppd"})
             QFile::setPermissions(d + QLatin1Char('/') + QString::fromLatin1(sub), exec);
+        // the filter runs as the scheduler's unprivileged user
+        QFile::setPermissions(d + QStringLiteral("/driver"), exec | QFile::WriteGroup | QFile::WriteOther);
 
         process_.setProgram(cupsd);
         process_.setArguments({QStringLiteral("-f"), QStringLiteral("-c"), d + QStringLiteral("/root/cupsd.conf"),
@@ -123,6 +125,8 @@ public:
     }
 
     QString outputFile() const { return dir_.path() + QStringLiteral("/out/job.pdf"); }
+    // The options the queue's driver got with the last job ("name=value ...").
+    QString driverOptionsFile() const { return dir_.path() + QStringLiteral("/driver/options.txt"); }
 
     // Number of jobs the queue has completed.
     int completedJobs() const

@@ -8,6 +8,7 @@
 #include "print/slipreportfile.h"
 #include "print/ui/slippreview.h"
 #include "print/ui/slipreportform.h"
+#include "print/ui/trays.h"
 
 #include <QAction>
 #include <QApplication>
@@ -184,6 +185,12 @@ TEST_F(SlipPreviewTest, PreviewedPageReachesTheCupsQueueWithItsTray)
     const QString why = cups.start();
     if (!why.isEmpty())
         GTEST_SKIP() << "no CUPS server of the test's own: " << why.toStdString();
+    // the trays the printer chooser offers come from the queue
+    QStringList trays;
+    for (const zp::PrinterTray& t : zp::printerTrays(QString::fromLatin1(CupsServer::kQueue)))
+        trays << t.name;
+    EXPECT_EQ(trays.join(',').toStdString(), "Upper,Lower,Manual");
+
     int jobs = cups.completedJobs();
     for (const PaperCase& c : everyPaperBothWays()) {
         zp::TForm4 report;
@@ -207,6 +214,13 @@ TEST_F(SlipPreviewTest, PreviewedPageReachesTheCupsQueueWithItsTray)
         const auto tray = attributes.find("InputSlot");
         ASSERT_NE(tray, attributes.end()) << nameOf(c) << ": no tray reached the queue";
         EXPECT_EQ(tray->second, "Lower") << nameOf(c);
+        // the driver gets the tray and the paper (named upright; the page itself is turned)
+        QFile options(cups.driverOptionsFile());
+        ASSERT_TRUE(options.open(QIODevice::ReadOnly)) << nameOf(c);
+        const QStringList driver = QString::fromUtf8(options.readAll()).split(QLatin1Char(' '));
+        EXPECT_TRUE(driver.contains(QStringLiteral("InputSlot=Lower"))) << nameOf(c) << ": " << driver.join(' ').toStdString();
+        const char* media[] = {"media=A4", "media=A4", "media=A5", "media=Custom.106x180mm"};
+        EXPECT_TRUE(driver.contains(QString::fromLatin1(media[c.item]))) << nameOf(c) << ": " << driver.join(' ').toStdString();
         const QString out = home.path(QStringLiteral("queue-%1-%2.pdf").arg(c.item).arg(c.turn));
         ASSERT_TRUE(QFile::copy(cups.outputFile(), out));
         QFile::remove(cups.outputFile());

@@ -29,7 +29,8 @@ public:
     // The page as the preview shows it (after its orientation and page set-up).
     QPageLayout pageLayout() const;
     // The tray chosen in the printer chooser: its printer prints the report and the tray is
-    // passed to CUPS as "InputSlot". An empty printer name leaves the current printer.
+    // passed to CUPS as "InputSlot", the driver's tray option. An empty printer name leaves
+    // the current printer.
     void setPrinterAndTray(const QString& printerName, const QString& tray);
     QString tray() const { return tray_; }
 
