@@ -176,6 +176,9 @@ int main(int argc, char** argv)
         preview.show();
         QApplication::processEvents();
         grab(&preview, QStringLiteral("%1/form-SlipPreview.png").arg(out));
+        zp::SlipPageSetup setup(form4->pageLayout());
+        setup.adjustSize();
+        grab(&setup, QStringLiteral("%1/form-SlipPageSetup.png").arg(out));
         preview.hide();
         form4->setPaper(zp::kInitialSlipPaper);
     }

@@ -13,7 +13,10 @@
 #include <QAction>
 #include <QApplication>
 #include <QLineEdit>
+#include <QComboBox>
+#include <QRadioButton>
 #include <QPrintDialog>
+#include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -162,15 +165,26 @@ TEST_F(SlipPreviewTest, PdfAndPrintToFileFollowThePreviewedPage)
     EXPECT_TRUE(dialogs.errors.isEmpty());
 }
 
-// A page set-up change reaches the PDF too.
+// A page set-up change reaches the PDF too; the set-up opens on the previewed page.
 TEST_F(SlipPreviewTest, PageSetUpChangeReachesThePdf)
 {
     zp::TForm4 report;
     report.setPaper(zp::slipPaper(3));
     report.setJob(job);
     SlipPreview preview(report);
-    // what the page set-up dialog does on OK: the printer's page becomes A5 portrait
-    report.printer().setPageLayout(QPageLayout(QPageSize(QPageSize::A5), QPageLayout::Portrait, QMarginsF()));
+    QString shownPaper;
+    bool shownLandscape = false;
+    whenModal<zp::SlipPageSetup>([&](zp::SlipPageSetup& d) {
+        shownPaper = d.paperBox()->currentText();
+        shownLandscape = d.landscapeButton()->isChecked();
+        d.paperBox()->setCurrentIndex(d.paperBox()->findText(QStringLiteral("A5")));
+        d.portraitButton()->setChecked(true);
+        d.accept();
+    });
+    preview.action(Act::PageSetup)->trigger();
+    EXPECT_EQ(shownPaper.toStdString(), "18x10,6");
+    EXPECT_TRUE(shownLandscape);
+    EXPECT_FALSE(preview.action(Act::Landscape)->isChecked());
     const QString pdf = home.path(QStringLiteral("setup.pdf"));
     files.answers << pdf;
     preview.action(Act::SavePdf)->trigger();
@@ -343,4 +357,27 @@ TEST_F(SlipPreviewTest, SearchMarksTheReportsTextsInTurn)
     EXPECT_FALSE(report.foundText());
     ASSERT_EQ(dialogs.messages.size(), 1);
     EXPECT_TRUE(dialogs.messages[0].contains(QStringLiteral("„Lotto“")));
+}
+
+// Zoom, pages, orientation and the page set-up confirmed unchanged keep the page; closing
+// ends the preview.
+TEST_F(SlipPreviewTest, ViewActionsKeepThePage)
+{
+    zp::TForm4 report;
+    report.setPaper(zp::slipPaper(3));
+    report.setJob(job);
+    SlipPreview preview(report);
+    preview.show();
+    const QRectF page = report.pageLayout().fullRect(QPageLayout::Millimeter);
+    for (Act a : {Act::ZoomIn, Act::ZoomOut, Act::ActualSize, Act::FitWidth, Act::FitPage, Act::NextPage,
+                  Act::LastPage, Act::PreviousPage, Act::FirstPage, Act::Landscape})
+        preview.action(a)->trigger();
+    EXPECT_EQ(preview.view()->currentPage(), 1);
+    whenModal<zp::SlipPageSetup>([](zp::SlipPageSetup& d) { d.accept(); });
+    preview.action(Act::PageSetup)->trigger();
+    const QRectF after = report.pageLayout().fullRect(QPageLayout::Millimeter);
+    EXPECT_NEAR(after.width(), page.width(), 0.5);
+    EXPECT_NEAR(after.height(), page.height(), 0.5);
+    preview.action(Act::Close)->trigger();
+    EXPECT_FALSE(preview.isVisible());
 }

@@ -6,16 +6,22 @@
 #include "print/ui/slipreportform.h"
 
 #include <QAction>
+#include <QComboBox>
+#include <QDialogButtonBox>
 #include <QFile>
+#include <QFormLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPageSetupDialog>
+#include <QLocale>
 #include <QPrintPreviewWidget>
+#include <QRadioButton>
 #include <QPrinter>
 #include <QStyle>
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <cmath>
 
 namespace zp {
 
@@ -43,6 +49,18 @@ const QString kClose = QStringLiteral("Schließen");
 const QString kNotFound = QStringLiteral("Der Text „%1“ kommt im Bericht nicht vor.");
 const QString kReportFilter = QStringLiteral("Ziffernpilot-Bericht|*.zpr");
 const QString kPdfFilter = QStringLiteral("PDF-Datei|*.pdf");
+const QString kPaperLabel = QStringLiteral("Papier:");
+const QString kOrientationLabel = QStringLiteral("Ausrichtung:");
+const QString kOtherPaper = QStringLiteral("%1 × %2 mm");
+
+// The report's papers, named upright in millimetres.
+struct NamedPaper {
+    const char* name;
+    QSizeF mm;
+};
+constexpr NamedPaper kPapers[] = {{"A4", {210, 297}}, {"A5", {148, 210}}, {"18x10,6", {106, 180}}};
+
+bool sameSize(QSizeF a, QSizeF b) { return std::abs(a.width() - b.width()) < 0.5 && std::abs(a.height() - b.height()) < 0.5; }
 
 QString defaultFileName(const QString& ext)
 {
@@ -186,11 +204,60 @@ void SlipPreview::refresh()
     action(Action::Landscape)->setChecked(landscape);
 }
 
+SlipPageSetup::SlipPageSetup(const QPageLayout& page, QWidget* parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("SlipPageSetup"));
+    setWindowTitle(kPageSetup);
+    auto* form = new QFormLayout(this);
+    paper_ = new QComboBox(this);
+    paper_->setObjectName(QStringLiteral("paperBox"));
+    const QSizeF current = page.pageSize().size(QPageSize::Millimeter);
+    for (const NamedPaper& p : kPapers)
+        paper_->addItem(QString::fromUtf8(p.name), p.mm);
+    int index = -1;
+    for (int i = 0; i < paper_->count(); ++i)
+        if (sameSize(paper_->itemData(i).toSizeF(), current))
+            index = i;
+    if (index < 0) {
+        // a page from elsewhere (a loaded report) stays on offer
+        paper_->addItem(kOtherPaper.arg(QLocale().toString(current.width(), 'g', 4), QLocale().toString(current.height(), 'g', 4)),
+                        current);
+        index = paper_->count() - 1;
+    }
+    paper_->setCurrentIndex(index);
+    form->addRow(kPaperLabel, paper_);
+
+    portrait_ = new QRadioButton(kPortrait, this);
+    portrait_->setObjectName(QStringLiteral("portraitButton"));
+    landscape_ = new QRadioButton(kLandscape, this);
+    landscape_->setObjectName(QStringLiteral("landscapeButton"));
+    (page.orientation() == QPageLayout::Landscape ? landscape_ : portrait_)->setChecked(true);
+    auto* turn = new QHBoxLayout;
+    turn->addWidget(portrait_);
+    turn->addWidget(landscape_);
+    form->addRow(kOrientationLabel, turn);
+
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    form->addRow(buttons);
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+}
+
+QPageLayout SlipPageSetup::pageLayout() const
+{
+    const QPageSize size(paper_->currentData().toSizeF(), QPageSize::Millimeter, QString(), QPageSize::ExactMatch);
+    return QPageLayout(size, landscape_->isChecked() ? QPageLayout::Landscape : QPageLayout::Portrait, QMarginsF(),
+                       QPageLayout::Millimeter);
+}
+
 void SlipPreview::pageSetup()
 {
-    QPageSetupDialog dialog(&report_.printer(), this);
-    if (dialog.exec() == QDialog::Accepted)
-        refresh();
+    SlipPageSetup dialog(report_.pageLayout(), this);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    report_.printer().setFullPage(true);
+    report_.printer().setPageLayout(dialog.pageLayout());
+    refresh();
 }
 
 void SlipPreview::print()

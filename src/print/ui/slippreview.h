@@ -2,9 +2,12 @@
 // The report preview: zoom, pages, orientation and page set-up, print, PDF, the report file
 // and a text search over the report's texts.
 #include <QDialog>
+#include <QPageLayout>
 #include <map>
 
 class QAction;
+class QComboBox;
+class QRadioButton;
 class QLabel;
 class QLineEdit;
 class QPrintPreviewWidget;
@@ -12,6 +15,23 @@ class QPrintPreviewWidget;
 namespace zp {
 
 class TForm4;
+
+// "Seite einrichten" of the preview: paper and orientation of the report's page. Qt's page
+// set-up dialog would put a paper of its own list over a custom page on a plain OK.
+class SlipPageSetup : public QDialog {
+    Q_OBJECT
+public:
+    SlipPageSetup(const QPageLayout& page, QWidget* parent = nullptr);
+    QComboBox* paperBox() const { return paper_; }
+    QRadioButton* portraitButton() const { return portrait_; }
+    QRadioButton* landscapeButton() const { return landscape_; }
+    QPageLayout pageLayout() const;
+
+private:
+    QComboBox* paper_ = nullptr;
+    QRadioButton* portrait_ = nullptr;
+    QRadioButton* landscape_ = nullptr;
+};
 
 class SlipPreview : public QDialog {
     Q_OBJECT
