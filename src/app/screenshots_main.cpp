@@ -13,7 +13,11 @@
 #include "online/ui/browserform.h"
 #include "online/ui/scriptchooserform.h"
 #include "print/ui/printerchoiceform.h"
+#include "print/ui/printfontdialog.h"
 #include "print/ui/printsettingsdialog.h"
+#include "print/ui/slippreview.h"
+#include "print/ui/slipreportform.h"
+#include "print/slippainter.h"
 #include "platform/ui/controls.h"
 #include "stats/ui/prizeform.h"
 
@@ -256,6 +260,31 @@ int main(int argc, char** argv)
     QApplication::processEvents();
     grab(form5, QStringLiteral("%1/form-Form5-online.png").arg(out));
     form5->setOnlineLayout(false);
+    // the font dialog of "Schriftart" and the slip's report preview
+    {
+        zp::PrintFontDialog fonts(form5->speedButton1()->font(), form5->printFontColour);
+        fonts.adjustSize();
+        grab(&fonts, QStringLiteral("%1/form-PrintFontDialog.png").arg(out));
+        zp::SlipChoices choices;
+        choices.top = 50;
+        choices.left = 52;
+        choices.saturday = true;
+        zp::TipFieldTexts tips;
+        tips[0] = {"3", "11", "19", "27", "35", "43"};
+        zp::SlipPositionEdits edits = zp::SlipPositionEdits::defaults();
+        zp::TForm4* form4 = zp::forms().form4;
+        form4->setPaper(zp::slipPaper(3));
+        form4->setJob(zp::buildSlipJob(choices, tips, edits, QString()).value);
+        zp::SlipPreview preview(*form4);
+        preview.show();
+        QApplication::processEvents();
+        grab(&preview, QStringLiteral("%1/form-SlipPreview.png").arg(out));
+        zp::SlipPageSetup setup(form4->pageLayout());
+        setup.adjustSize();
+        grab(&setup, QStringLiteral("%1/form-SlipPageSetup.png").arg(out));
+        preview.hide();
+        form4->setPaper(zp::kInitialSlipPaper);
+    }
     // the browser form as it would stand on a portal's upload page
     if (zp::TWebbrow* web = zp::forms().webbrow) {
         web->resize(780, 560);   // its own size, not the one the loop above fitted

@@ -309,7 +309,7 @@ void SettingsBinding::load()
             const qint32 size = key.readInteger(QStringLiteral("DruckFontSize"));
             const QString name = key.readString(QStringLiteral("DruckFontName"));
             QFont font = form5->speedButton1()->font();
-            form5->printFontColour = valueToColour(colour);
+            form5->setPrintFontColour(valueToColour(colour));
             if (size > 0)
                 font.setPointSize(size);
             font.setFamily(name);

@@ -4,6 +4,7 @@
 
 #include <QBuffer>
 #include <QFile>
+#include <QFontInfo>
 #include <QFontMetricsF>
 #include <QImageReader>
 #include <QPaintDevice>
@@ -41,6 +42,20 @@ QFont defaultPrintFont()
     f.setPointSize(8);
     f.setBold(true);
     return f;
+}
+
+QFont resolvedPrintFont(const QFont& printFont)
+{
+    QFont f(printFont);
+    f.setFamily(QFontInfo(printFont).family());
+    return f;
+}
+
+bool samePrintFont(const QFont& a, const QFont& b)
+{
+    return a.family().compare(b.family(), Qt::CaseInsensitive) == 0 && a.pointSize() == b.pointSize() &&
+           a.bold() == b.bold() && a.italic() == b.italic() && a.underline() == b.underline() &&
+           a.strikeOut() == b.strikeOut();
 }
 
 QFont reportFont(const QFont& printFont)
@@ -110,6 +125,11 @@ QImage renderSlipImage(const SlipJob& job, const SlipPaper& paper, double dpi)
 
 bool writeSlipPdf(const QString& path, const SlipJob& job, const SlipPaper& paper, QString* error)
 {
+    return writeSlipPdf(path, job, slipPageLayout(paper), error);
+}
+
+bool writeSlipPdf(const QString& path, const SlipJob& job, const QPageLayout& layout, QString* error)
+{
     QByteArray bytes;
     {
         QBuffer buffer(&bytes);
@@ -117,7 +137,11 @@ bool writeSlipPdf(const QString& path, const SlipJob& job, const SlipPaper& pape
         QPdfWriter pdf(&buffer);
         pdf.setTitle(QString::fromLatin1(kSlipReportTitle));
         pdf.setCreator(QStringLiteral("Ziffernpilot"));
-        pdf.setPageLayout(slipPageLayout(paper));
+        // the report prints full page: its origin is the paper's corner whatever the margins
+        QPageLayout fullPage(layout);
+        fullPage.setMinimumMargins(QMarginsF());
+        fullPage.setMargins(QMarginsF());
+        pdf.setPageLayout(fullPage);
         QPainter p;
         if (!p.begin(&pdf)) {
             if (error)

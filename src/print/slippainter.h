@@ -23,6 +23,11 @@ inline constexpr char kSlipReportTitle[] = "Druck des Lottoscheines";
 
 // Arial, 8 point, bold: the print font until the user picks another.
 QFont defaultPrintFont();
+// The font the painter really gets for a print font: the family the font system puts in for
+// it (Arial is usually a metric-compatible substitute), same size and style.
+QFont resolvedPrintFont(const QFont& printFont);
+// Whether two print fonts print alike: family, size and style.
+bool samePrintFont(const QFont& a, const QFont& b);
 // The print font sized in report pixels (points at 96 per inch, rounded).
 QFont reportFont(const QFont& printFont);
 // The label box of an "x" whose top-left corner is at pos, in report pixels.
@@ -49,6 +54,7 @@ QPageLayout slipPageLayout(const SlipPaper& paper);
 QImage renderSlipImage(const SlipJob& job, const SlipPaper& paper, double dpi = kReportDpi);
 // The page as a one-page PDF, written atomically. false with a German message on failure.
 bool writeSlipPdf(const QString& path, const SlipJob& job, const SlipPaper& paper, QString* error);
+bool writeSlipPdf(const QString& path, const SlipJob& job, const QPageLayout& layout, QString* error);
 
 // Picture step: loads the file; an empty path gives a null picture (nothing to print).
 // A file that cannot be read as a picture is an error.

@@ -10,9 +10,11 @@
 #include "print/ui/printerchoiceform.h"
 #include "print/ui/printsettingsdialog.h"
 #include "print/ui/slippositionform.h"
+#include "print/ui/slippreview.h"
 #include "print/ui/slipreportform.h"
 #include "print/ui/trays.h"
 
+#include <QAction>
 #include <QComboBox>
 #include <QFile>
 #include <QLabel>
@@ -288,6 +290,49 @@ TEST(PrinterTrays, UnknownPrinterHasNoTrays)
 {
     // whether or not a CUPS server runs here, a printer it does not know gives no trays
     EXPECT_TRUE(zp::printerTrays(QStringLiteral("kein-drucker-dieses-namens")).isEmpty());
+}
+
+} // namespace
+
+namespace {
+
+// The print run opens the real preview on the paper chosen in the dialog; its PDF is that
+// page, and closing it ends the run.
+TEST_F(PrintTest, PrintRunOpensThePreviewOnTheChosenPaper)
+{
+    zp::TForm1& f = p.start();
+    fillRow(p, 0, {1, 9, 17, 25, 33, 49});
+    zpt::whenPrintDialogShows([&] {
+        form5().comboBox1()->setCurrentIndex(3);   // 18x10,6
+        form5().printButton()->click();
+    });
+    const QString pdf = p.home.path(QStringLiteral("run.pdf"));
+    QSizeF shown;
+    bool landscape = false;
+    std::function<void(int)> whenPreview = [&](int tries) {
+        QTimer::singleShot(5, [&, tries] {
+            auto* preview = qobject_cast<zp::SlipPreview*>(QApplication::activeModalWidget());
+            if (!preview) {
+                if (tries > 0)
+                    whenPreview(tries - 1);
+                return;
+            }
+            shown = zp::forms().form4->pageLayout().fullRect(QPageLayout::Millimeter).size();
+            landscape = preview->action(zp::SlipPreview::Action::Landscape)->isChecked();
+            files.answers << pdf;
+            preview->action(zp::SlipPreview::Action::SavePdf)->trigger();
+            preview->action(zp::SlipPreview::Action::Close)->trigger();
+        });
+    };
+    whenPreview(2000);
+    f.SpeedButton12Click();
+    EXPECT_NEAR(shown.width(), 180, 0.5);
+    EXPECT_NEAR(shown.height(), 106, 0.5);
+    EXPECT_TRUE(landscape);
+    QFile file(pdf);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(file.read(5).startsWith("%PDF"));
+    EXPECT_TRUE(p.dialogs.errors.isEmpty());
 }
 
 } // namespace

@@ -4,14 +4,15 @@
 #include "platform/ui/controls.h"
 #include "platform/ui/dialogs.h"
 #include "print/slippainter.h"
+#include "print/ui/printfontdialog.h"
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QFontDialog>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QPalette>
 #include <QPushButton>
 #include <QStyle>
 #include <QToolButton>
@@ -21,21 +22,22 @@ namespace zp {
 
 namespace {
 
-std::function<bool(QFont&, QWidget*)>& fontPicker()
+TForm5::FontPicker& fontPicker()
 {
-    static std::function<bool(QFont&, QWidget*)> picker;
+    static TForm5::FontPicker picker;
     return picker;
 }
 
-bool pickFont(QFont& font, QWidget* parent)
+bool pickFont(QFont& font, QColor& colour, QWidget* parent)
 {
     if (fontPicker())
-        return fontPicker()(font, parent);
-    bool ok = false;
-    const QFont chosen = QFontDialog::getFont(&ok, font, parent);
-    if (ok)
-        font = chosen;
-    return ok;
+        return fontPicker()(font, colour, parent);
+    PrintFontDialog dialog(font, colour, parent);
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    font = dialog.chosenFont();
+    colour = dialog.colour();
+    return true;
 }
 
 QPushButton* makeButton(const QString& name, const QString& caption, QWidget* parent)
@@ -48,7 +50,7 @@ QPushButton* makeButton(const QString& name, const QString& caption, QWidget* pa
 
 } // namespace
 
-void TForm5::setFontPicker(std::function<bool(QFont&, QWidget*)> picker) { fontPicker() = std::move(picker); }
+void TForm5::setFontPicker(FontPicker picker) { fontPicker() = std::move(picker); }
 
 TForm5::TForm5(QWidget* parent) : QDialog(parent)
 {
@@ -139,11 +141,20 @@ TForm5::TForm5(QWidget* parent) : QDialog(parent)
     auto* fontPaper = new QHBoxLayout;
     speedButton1_ = makeSpeedButton(QStringLiteral("SpeedButton1"), QStringLiteral("Schriftart"), {}, this);
     speedButton1_->setFont(defaultPrintFont());
+    speedButton1_->setAutoRaise(false);   // a raised button, not a flat tool button
     comboBox1_ = new QComboBox(this);
     comboBox1_->setObjectName("ComboBox1");
     comboBox1_->addItems(paperItemTexts());
     comboBox1_->setCurrentIndex(-1);
+    // With no item chosen the report keeps its A4 page: the box shows that as its value,
+    // not as a grey hint.
     comboBox1_->setPlaceholderText(QStringLiteral("A4"));
+    {
+        QPalette pal = comboBox1_->palette();
+        for (auto group : {QPalette::Active, QPalette::Inactive})
+            pal.setColor(group, QPalette::PlaceholderText, pal.color(group, QPalette::ButtonText));
+        comboBox1_->setPalette(pal);
+    }
     speedButton4_ = makeSpeedButton(QStringLiteral("SpeedButton4"), {}, {}, this);
     speedButton4_->setIcon(style()->standardIcon(QStyle::SP_ComputerIcon));
     speedButton4_->hide();
@@ -282,8 +293,19 @@ void TForm5::anpassenClick() { emit adjustRequested(); }
 void TForm5::SpeedButton1Click()
 {
     QFont font = speedButton1_->font();
-    if (pickFont(font, this))
-        speedButton1_->setFont(font);
+    QColor colour = printFontColour;
+    if (!pickFont(font, colour, this))
+        return;
+    speedButton1_->setFont(font);
+    setPrintFontColour(colour);
+}
+
+void TForm5::setPrintFontColour(const QColor& colour)
+{
+    printFontColour = colour;
+    QPalette pal = speedButton1_->palette();
+    pal.setColor(QPalette::ButtonText, colour);
+    speedButton1_->setPalette(pal);
 }
 
 void TForm5::SpeedButton2Click()

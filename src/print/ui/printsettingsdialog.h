@@ -59,7 +59,9 @@ public:
     void setOnlineLayout(bool online, const QString& caption = {});
     bool onlineLayout() const { return onlineLayout_; }
 
+    // The print font's colour; the "Schriftart" button shows its caption in it.
     QColor printFontColour = Qt::black;
+    void setPrintFontColour(const QColor& colour);
 
     // Fields of the dialog.
     QString TicketNumberResult;
@@ -102,8 +104,9 @@ signals:
     void printerChoiceRequested();
 
 public:
-    // The font dialog behind a seam: returns false when cancelled.
-    static void setFontPicker(std::function<bool(QFont&, QWidget*)> picker);
+    // The font dialog (font and colour) behind a seam: returns false when cancelled.
+    using FontPicker = std::function<bool(QFont&, QColor&, QWidget*)>;
+    static void setFontPicker(FontPicker picker);
 
 protected:
     // the close box gives the online hand-over's result, as designed

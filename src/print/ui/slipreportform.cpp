@@ -1,16 +1,11 @@
 #include "print/ui/slipreportform.h"
 
-#include "platform/ui/dialogs.h"
-#include "platform/ui/filedialogs.h"
-#include "platform/dates.h"
+#include "print/ui/slippreview.h"
 
-#include <QAction>
 #include <QPainter>
+#include <QPrintDialog>
 #include <QPrintEngine>
-#include <QPrintPreviewDialog>
-#include <QPrintPreviewWidget>
 #include <QPrinter>
-#include <QToolBar>
 
 namespace zp {
 
@@ -48,16 +43,42 @@ void TForm4::setPaper(const SlipPaper& paper)
     printer_->setPageLayout(slipPageLayout(paper));
 }
 
+QPageLayout TForm4::pageLayout() const { return printer_->pageLayout(); }
+
 void TForm4::setPrinterAndTray(const QString& printerName, const QString& tray)
 {
     if (printerName.isEmpty())
         return;
     tray_ = tray;
+    trayPrinter_ = printerName;
     printer_->setPrinterName(printerName);
     // a new printer takes the page it is given again
     setPaper(paper_);
-    if (!tray.isEmpty() && printer_->outputFormat() == QPrinter::NativeFormat)
-        printer_->printEngine()->setProperty(kCupsOptionsKey, QStringList{QStringLiteral("InputSlot"), tray});
+    applyTray();
+}
+
+void TForm4::applyTray()
+{
+    // the tray belongs to the printer it was chosen for
+    if (tray_.isEmpty() || printer_->outputFormat() != QPrinter::NativeFormat ||
+        printer_->printerName() != trayPrinter_)
+        return;
+    QPrintEngine* engine = printer_->printEngine();
+    // keep what the print dialog set (copies, duplex, ...), replace only the tray
+    const QStringList old = engine->property(kCupsOptionsKey).toStringList();
+    QStringList options;
+    for (qsizetype i = 0; i + 1 < old.size(); i += 2)
+        if (old[i] != QLatin1String("InputSlot"))
+            options << old[i] << old[i + 1];
+    options << QStringLiteral("InputSlot") << tray_;
+    engine->setProperty(kCupsOptionsKey, options);
+}
+
+void TForm4::setJob(const SlipJob& job)
+{
+    job_ = job;
+    foundIndex_ = -1;
+    found_.reset();
 }
 
 void TForm4::paint(QPrinter* printer) const
@@ -68,44 +89,84 @@ void TForm4::paint(QPrinter* printer) const
     paintSlip(p, job_);
 }
 
-bool TForm4::savePdf(const QString& path, QString* error) const { return writeSlipPdf(path, job_, paper_, error); }
+void TForm4::paintPreview(QPrinter* printer) const
+{
+    QPainter p(printer);
+    if (!p.isActive())
+        return;
+    paintSlip(p, job_);
+    if (found_) {
+        p.scale(printer->logicalDpiX() / kReportDpi, printer->logicalDpiY() / kReportDpi);
+        p.setPen(QPen(QColor(230, 120, 0), 1.5));
+        p.setBrush(QColor(255, 220, 0, 90));
+        p.drawRect(found_->adjusted(-2, -1, 2, 1));
+    }
+}
 
 void TForm4::preview(const SlipJob& job)
 {
-    job_ = job;
+    setJob(job);
     if (previewSeam()) {
         previewSeam()(*this);
         return;
     }
-    QPrintPreviewDialog dialog(printer_.get(), this);
-    configurePreview(dialog);
-    connect(&dialog, &QPrintPreviewDialog::paintRequested, this, [this](QPrinter* p) { paint(p); });
+    SlipPreview dialog(*this, this);
     dialog.exec();
 }
 
-void TForm4::configurePreview(QPrintPreviewDialog& dialog)
+bool TForm4::printFromPreview(QWidget* parent)
 {
-    dialog.setWindowTitle(QString::fromUtf8(kSlipReportTitle));
-    if (auto* widget = dialog.findChild<QPrintPreviewWidget*>())
-        widget->setZoomMode(QPrintPreviewWidget::FitInView);
-    if (auto* bar = dialog.findChild<QToolBar*>()) {
-        bar->addSeparator();
-        QAction* pdf = bar->addAction(QStringLiteral("Als PDF speichern"));
-        pdf->setObjectName(QStringLiteral("savePdfAction"));
-        connect(pdf, &QAction::triggered, this, &TForm4::savePdfFromPreview);
-    }
+    // The print dialog puts the printer's own paper list over a custom page; the page
+    // goes out as previewed all the same.
+    const QPageLayout previewed = printer_->pageLayout();
+    QPrintDialog dialog(printer_.get(), parent);
+    dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
+    const bool accepted = dialog.exec() == QDialog::Accepted;
+    printer_->setFullPage(true);
+    printer_->setPageLayout(previewed);
+    if (!accepted)
+        return false;
+    applyTray();
+    paint(printer_.get());
+    return true;
 }
 
-void TForm4::savePdfFromPreview()
+bool TForm4::savePdf(const QString& path, QString* error) const
 {
-    const QString path = FileDialogs::current().saveFileName(
-        {QStringLiteral("pdf"), QStringLiteral("PDF-Datei|*.pdf"),
-         QStringLiteral("Lottoschein-%1.pdf").arg(dates::formatYmd(dates::today()))});
-    if (path.isEmpty())
-        return;
-    QString error;
-    if (!savePdf(path, &error))
-        Dialogs::current().showError(error);
+    return writeSlipPdf(path, job_, printer_->pageLayout(), error);
+}
+
+bool TForm4::saveReport(const QString& path, QString* error) const
+{
+    return saveSlipReport(path, {printer_->pageLayout(), job_}, error);
+}
+
+SlipResult<bool> TForm4::loadReport(const QString& path)
+{
+    SlipResult<bool> r;
+    const SlipResult<SlipReport> loaded = loadSlipReport(path);
+    if (!loaded.ok()) {
+        r.error = loaded.error;
+        return r;
+    }
+    printer_->setFullPage(true);
+    printer_->setPageLayout(loaded.value.layout);
+    setJob(loaded.value.job);
+    r.value = true;
+    return r;
+}
+
+bool TForm4::findNext(const QString& query)
+{
+    const QList<SlipReportText> texts = slipReportTexts(job_);
+    const int i = findSlipReportText(texts, query, foundIndex_);
+    foundIndex_ = i;
+    if (i < 0) {
+        found_.reset();
+        return false;
+    }
+    found_ = texts[i].rect;
+    return true;
 }
 
 } // namespace zp

@@ -1,0 +1,318 @@
+#include "print/ui/slippreview.h"
+
+#include "platform/dates.h"
+#include "platform/ui/dialogs.h"
+#include "platform/ui/filedialogs.h"
+#include "print/ui/slipreportform.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QFile>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPrintPreviewWidget>
+#include <QRadioButton>
+#include <QPrinter>
+#include <QStyle>
+#include <QToolBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <cmath>
+
+namespace zp {
+
+namespace {
+
+const QString kFitPage = QStringLiteral("Ganze Seite");
+const QString kFitWidth = QStringLiteral("Seitenbreite");
+const QString kActualSize = QStringLiteral("100 %");
+const QString kZoomIn = QStringLiteral("Vergrößern");
+const QString kZoomOut = QStringLiteral("Verkleinern");
+const QString kFirstPage = QStringLiteral("Erste Seite");
+const QString kPreviousPage = QStringLiteral("Vorherige Seite");
+const QString kNextPage = QStringLiteral("Nächste Seite");
+const QString kLastPage = QStringLiteral("Letzte Seite");
+const QString kPortrait = QStringLiteral("Hochformat");
+const QString kLandscape = QStringLiteral("Querformat");
+const QString kPageSetup = QStringLiteral("Seite einrichten");
+const QString kPrint = QStringLiteral("Drucken");
+const QString kSavePdf = QStringLiteral("Als PDF speichern");
+const QString kSaveReport = QStringLiteral("Bericht speichern");
+const QString kLoadReport = QStringLiteral("Bericht laden");
+const QString kSearchPlaceholder = QStringLiteral("Text suchen");
+const QString kFindNext = QStringLiteral("Weitersuchen");
+const QString kClose = QStringLiteral("Schließen");
+const QString kNotFound = QStringLiteral("Der Text „%1“ kommt im Bericht nicht vor.");
+const QString kReportFilter = QStringLiteral("Ziffernpilot-Bericht|*.zpr");
+const QString kPdfFilter = QStringLiteral("PDF-Datei|*.pdf");
+const QString kPaperLabel = QStringLiteral("Papier:");
+const QString kOrientationLabel = QStringLiteral("Ausrichtung:");
+const QString kOtherPaper = QStringLiteral("%1 × %2 mm");
+
+// The report's papers, named upright in millimetres.
+struct NamedPaper {
+    const char* name;
+    QSizeF mm;
+};
+constexpr NamedPaper kPapers[] = {{"A4", {210, 297}}, {"A5", {148, 210}}, {"18x10,6", {106, 180}}};
+
+bool sameSize(QSizeF a, QSizeF b) { return std::abs(a.width() - b.width()) < 0.5 && std::abs(a.height() - b.height()) < 0.5; }
+
+QString defaultFileName(const QString& ext)
+{
+    return QStringLiteral("Lottoschein-%1.%2").arg(dates::formatYmd(dates::today()), ext);
+}
+
+QIcon previewIcon(const QString& name)
+{
+    // the pictures Qt's own preview uses, built into Qt's print support
+    const QString path = QStringLiteral(":/qt-project.org/dialogs/qprintpreviewdialog/images/%1-24.png").arg(name);
+    return QFile::exists(path) ? QIcon(path) : QIcon();
+}
+
+} // namespace
+
+SlipPreview::SlipPreview(TForm4& report, QWidget* parent) : QDialog(parent), report_(report)
+{
+    setObjectName(QStringLiteral("SlipPreview"));
+    setWindowTitle(QString::fromUtf8(kSlipReportTitle));
+    setWindowFlags(windowFlags() | Qt::WindowMaximizeButtonHint);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto* bar = new QToolBar(this);
+    bar->setObjectName(QStringLiteral("previewToolBar"));
+    layout->addWidget(bar);
+    view_ = new QPrintPreviewWidget(&report_.printer(), this);
+    view_->setObjectName(QStringLiteral("previewWidget"));
+    layout->addWidget(view_, 1);
+    connect(view_, &QPrintPreviewWidget::paintRequested, this, [this](QPrinter* p) { report_.paintPreview(p); });
+    connect(view_, &QPrintPreviewWidget::previewChanged, this, [this] {
+        pages_->setText(QStringLiteral("%1 / %2").arg(view_->currentPage()).arg(view_->pageCount()));
+    });
+
+    addAction(Action::FitPage, QStringLiteral("fitPageAction"), kFitPage, QStringLiteral("zoom-fit-page"));
+    addAction(Action::FitWidth, QStringLiteral("fitWidthAction"), kFitWidth, QStringLiteral("zoom-fit-width"));
+    addAction(Action::ActualSize, QStringLiteral("actualSizeAction"), kActualSize, {});
+    addAction(Action::ZoomIn, QStringLiteral("zoomInAction"), kZoomIn, QStringLiteral("zoom-in"));
+    addAction(Action::ZoomOut, QStringLiteral("zoomOutAction"), kZoomOut, QStringLiteral("zoom-out"));
+    addAction(Action::FirstPage, QStringLiteral("firstPageAction"), kFirstPage, QStringLiteral("go-first"));
+    addAction(Action::PreviousPage, QStringLiteral("previousPageAction"), kPreviousPage, QStringLiteral("go-previous"));
+    addAction(Action::NextPage, QStringLiteral("nextPageAction"), kNextPage, QStringLiteral("go-next"));
+    addAction(Action::LastPage, QStringLiteral("lastPageAction"), kLastPage, QStringLiteral("go-last"));
+    addAction(Action::Portrait, QStringLiteral("portraitAction"), kPortrait, QStringLiteral("layout-portrait"));
+    addAction(Action::Landscape, QStringLiteral("landscapeAction"), kLandscape, QStringLiteral("layout-landscape"));
+    addAction(Action::PageSetup, QStringLiteral("pageSetupAction"), kPageSetup, QStringLiteral("page-setup"));
+    addAction(Action::Print, QStringLiteral("printAction"), kPrint, QStringLiteral("printer"));
+    addAction(Action::SavePdf, QStringLiteral("savePdfAction"), kSavePdf, {});
+    addAction(Action::SaveReport, QStringLiteral("saveReportAction"), kSaveReport, {});
+    addAction(Action::LoadReport, QStringLiteral("loadReportAction"), kLoadReport, {});
+    addAction(Action::FindNext, QStringLiteral("findNextAction"), kFindNext, {});
+    addAction(Action::Close, QStringLiteral("closeAction"), kClose, {});
+    action(Action::SaveReport)->setIcon(style()->standardIcon(QStyle::SP_DialogSaveButton));
+    action(Action::LoadReport)->setIcon(style()->standardIcon(QStyle::SP_DialogOpenButton));
+    action(Action::Portrait)->setCheckable(true);
+    action(Action::Landscape)->setCheckable(true);
+
+    search_ = new QLineEdit(this);
+    search_->setObjectName(QStringLiteral("searchEdit"));
+    search_->setPlaceholderText(kSearchPlaceholder);
+    search_->setClearButtonEnabled(true);
+    search_->setMaximumWidth(160);
+    pages_ = new QLabel(this);
+    pages_->setObjectName(QStringLiteral("pageLabel"));
+    pages_->setContentsMargins(6, 0, 6, 0);
+
+    const auto add = [bar, this](std::initializer_list<Action> group) {
+        for (Action a : group)
+            bar->addAction(action(a));
+        bar->addSeparator();
+    };
+    add({Action::FitPage, Action::FitWidth, Action::ActualSize, Action::ZoomIn, Action::ZoomOut});
+    bar->addAction(action(Action::FirstPage));
+    bar->addAction(action(Action::PreviousPage));
+    bar->addWidget(pages_);
+    add({Action::NextPage, Action::LastPage});
+    add({Action::Portrait, Action::Landscape, Action::PageSetup});
+    add({Action::Print, Action::SavePdf, Action::SaveReport, Action::LoadReport});
+    bar->addWidget(search_);
+    add({Action::FindNext});
+    bar->addAction(action(Action::Close));
+    // actions without a picture show their text
+    bar->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    for (QAction* a : bar->actions())
+        if (a->icon().isNull() && !a->isSeparator())
+            if (QWidget* w = bar->widgetForAction(a))
+                if (auto* b = qobject_cast<QToolButton*>(w))
+                    b->setToolButtonStyle(Qt::ToolButtonTextOnly);
+
+    connect(action(Action::FitPage), &QAction::triggered, view_, &QPrintPreviewWidget::fitInView);
+    connect(action(Action::FitWidth), &QAction::triggered, view_, &QPrintPreviewWidget::fitToWidth);
+    connect(action(Action::ActualSize), &QAction::triggered, this, [this] {
+        view_->setZoomMode(QPrintPreviewWidget::CustomZoom);
+        view_->setZoomFactor(1.0);
+    });
+    connect(action(Action::ZoomIn), &QAction::triggered, this, [this] { view_->zoomIn(); });
+    connect(action(Action::ZoomOut), &QAction::triggered, this, [this] { view_->zoomOut(); });
+    connect(action(Action::FirstPage), &QAction::triggered, this, [this] { view_->setCurrentPage(1); });
+    connect(action(Action::PreviousPage), &QAction::triggered, this,
+            [this] { view_->setCurrentPage(view_->currentPage() - 1); });
+    connect(action(Action::NextPage), &QAction::triggered, this,
+            [this] { view_->setCurrentPage(view_->currentPage() + 1); });
+    connect(action(Action::LastPage), &QAction::triggered, this, [this] { view_->setCurrentPage(view_->pageCount()); });
+    connect(action(Action::Portrait), &QAction::triggered, this, [this] {
+        view_->setPortraitOrientation();
+        refresh();
+    });
+    connect(action(Action::Landscape), &QAction::triggered, this, [this] {
+        view_->setLandscapeOrientation();
+        refresh();
+    });
+    connect(action(Action::PageSetup), &QAction::triggered, this, &SlipPreview::pageSetup);
+    connect(action(Action::Print), &QAction::triggered, this, &SlipPreview::print);
+    connect(action(Action::SavePdf), &QAction::triggered, this, &SlipPreview::savePdf);
+    connect(action(Action::SaveReport), &QAction::triggered, this, &SlipPreview::saveReport);
+    connect(action(Action::LoadReport), &QAction::triggered, this, &SlipPreview::loadReport);
+    connect(action(Action::FindNext), &QAction::triggered, this, &SlipPreview::findNext);
+    connect(search_, &QLineEdit::returnPressed, this, &SlipPreview::findNext);
+    connect(action(Action::Close), &QAction::triggered, this, &QDialog::reject);
+
+    view_->setZoomMode(QPrintPreviewWidget::FitInView);
+    refresh();
+    resize(1000, 760);
+}
+
+void SlipPreview::addAction(Action a, const QString& name, const QString& text, const QString& icon)
+{
+    auto* act = new QAction(text, this);
+    act->setObjectName(name);
+    act->setToolTip(text);
+    if (!icon.isEmpty())
+        act->setIcon(previewIcon(icon));
+    actions_[a] = act;
+}
+
+void SlipPreview::refresh()
+{
+    view_->updatePreview();
+    const bool landscape = report_.pageLayout().orientation() == QPageLayout::Landscape;
+    action(Action::Portrait)->setChecked(!landscape);
+    action(Action::Landscape)->setChecked(landscape);
+}
+
+SlipPageSetup::SlipPageSetup(const QPageLayout& page, QWidget* parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("SlipPageSetup"));
+    setWindowTitle(kPageSetup);
+    auto* form = new QFormLayout(this);
+    paper_ = new QComboBox(this);
+    paper_->setObjectName(QStringLiteral("paperBox"));
+    const QSizeF current = page.pageSize().size(QPageSize::Millimeter);
+    for (const NamedPaper& p : kPapers)
+        paper_->addItem(QString::fromUtf8(p.name), p.mm);
+    int index = -1;
+    for (int i = 0; i < paper_->count(); ++i)
+        if (sameSize(paper_->itemData(i).toSizeF(), current))
+            index = i;
+    if (index < 0) {
+        // a page from elsewhere (a loaded report) stays on offer
+        paper_->addItem(kOtherPaper.arg(QLocale().toString(current.width(), 'g', 4), QLocale().toString(current.height(), 'g', 4)),
+                        current);
+        index = paper_->count() - 1;
+    }
+    paper_->setCurrentIndex(index);
+    form->addRow(kPaperLabel, paper_);
+
+    portrait_ = new QRadioButton(kPortrait, this);
+    portrait_->setObjectName(QStringLiteral("portraitButton"));
+    landscape_ = new QRadioButton(kLandscape, this);
+    landscape_->setObjectName(QStringLiteral("landscapeButton"));
+    (page.orientation() == QPageLayout::Landscape ? landscape_ : portrait_)->setChecked(true);
+    auto* turn = new QHBoxLayout;
+    turn->addWidget(portrait_);
+    turn->addWidget(landscape_);
+    form->addRow(kOrientationLabel, turn);
+
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    form->addRow(buttons);
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+}
+
+QPageLayout SlipPageSetup::pageLayout() const
+{
+    const QPageSize size(paper_->currentData().toSizeF(), QPageSize::Millimeter, QString(), QPageSize::ExactMatch);
+    return QPageLayout(size, landscape_->isChecked() ? QPageLayout::Landscape : QPageLayout::Portrait, QMarginsF(),
+                       QPageLayout::Millimeter);
+}
+
+void SlipPreview::pageSetup()
+{
+    SlipPageSetup dialog(report_.pageLayout(), this);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    report_.printer().setFullPage(true);
+    report_.printer().setPageLayout(dialog.pageLayout());
+    refresh();
+}
+
+void SlipPreview::print()
+{
+    if (report_.printFromPreview(this))
+        accept();
+    else
+        refresh();
+}
+
+void SlipPreview::savePdf()
+{
+    const QString path =
+        FileDialogs::current().saveFileName({QStringLiteral("pdf"), kPdfFilter, defaultFileName(QStringLiteral("pdf"))});
+    if (path.isEmpty())
+        return;
+    QString error;
+    if (!report_.savePdf(path, &error))
+        Dialogs::current().showError(error);
+}
+
+void SlipPreview::saveReport()
+{
+    const QString path = FileDialogs::current().saveFileName(
+        {QString::fromLatin1(kSlipReportExtension), kReportFilter, defaultFileName(QString::fromLatin1(kSlipReportExtension))});
+    if (path.isEmpty())
+        return;
+    QString error;
+    if (!report_.saveReport(path, &error))
+        Dialogs::current().showError(error);
+}
+
+void SlipPreview::loadReport()
+{
+    const QString path = FileDialogs::current().openFileName(
+        {QString::fromLatin1(kSlipReportExtension), kReportFilter, QString()});
+    if (path.isEmpty())
+        return;
+    const SlipResult<bool> loaded = report_.loadReport(path);
+    if (!loaded.ok()) {
+        Dialogs::current().showError(loaded.error);
+        return;
+    }
+    refresh();
+}
+
+void SlipPreview::findNext()
+{
+    const QString query = search_->text();
+    if (query.isEmpty())
+        return;
+    const bool found = report_.findNext(query);
+    refresh();
+    if (!found)
+        Dialogs::current().showMessage(kNotFound.arg(query));
+}
+
+} // namespace zp

@@ -1,0 +1,383 @@
+// The report preview: the page as previewed goes to the PDF, through the print dialog to a
+// file and to a CUPS queue of the test's own; the report file; the text search.
+#include "cupsserver.h"
+#include "doubles.h"
+#include "testsupport.h"
+
+#include "print/slippainter.h"
+#include "print/slipreportfile.h"
+#include "print/ui/slippreview.h"
+#include "print/ui/slipreportform.h"
+#include "print/ui/trays.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QLineEdit>
+#include <QComboBox>
+#include <QRadioButton>
+#include <QPrintDialog>
+#include <QPrintPreviewWidget>
+#include <QPrinter>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace {
+
+using zp::SlipPreview;
+using Act = zp::SlipPreview::Action;
+
+// Runs f on the next modal dialog of type T once it shows.
+template <class T>
+void whenModal(std::function<void(T&)> f, int tries = 2000)
+{
+    QTimer::singleShot(5, [f, tries] {
+        if (auto* d = qobject_cast<T*>(QApplication::activeModalWidget())) {
+            f(*d);
+            return;
+        }
+        if (tries > 0)
+            whenModal<T>(f, tries - 1);
+    });
+}
+
+QImage rasterise(const QString& pdf, int dpi)
+{
+    const QString tool = QStandardPaths::findExecutable(QStringLiteral("pdftoppm"));
+    if (tool.isEmpty())
+        return {};
+    const QString base = pdf + QStringLiteral(".raster");
+    QProcess p;
+    p.start(tool, {QStringLiteral("-r"), QString::number(dpi), QStringLiteral("-gray"), QStringLiteral("-singlefile"),
+                   pdf, base});
+    if (!p.waitForFinished(60000) || p.exitCode() != 0)
+        return {};
+    return QImage(base + QStringLiteral(".pgm"));
+}
+
+bool inkNear(const QImage& page, QPointF at, int radius)
+{
+    const QPoint c = at.toPoint();
+    for (int dy = -radius; dy <= radius; ++dy)
+        for (int dx = -radius; dx <= radius; ++dx) {
+            const QPoint p = c + QPoint(dx, dy);
+            if (page.rect().contains(p) && qGray(page.pixel(p)) < 110)
+                return true;
+        }
+    return false;
+}
+
+zp::SlipJob testJob()
+{
+    zp::SlipChoices c;
+    c.item = 0;
+    c.top = 50;
+    c.left = 52;
+    c.saturday = true;
+    zp::TipFieldTexts tips;
+    tips[0] = {"1", "9", "17", "25", "33", "49"};
+    zp::SlipPositionEdits edits = zp::SlipPositionEdits::defaults();
+    return zp::buildSlipJob(c, tips, edits, QString()).value;
+}
+
+// The page in the file has the previewed size and the first cross where the preview shows it.
+void expectPage(const QString& pdf, QSizeF mm, const zp::SlipJob& job, const std::string& what)
+{
+    const int dpi = 48;
+    const QImage page = rasterise(pdf, dpi);
+    ASSERT_FALSE(page.isNull()) << what << ": no page in " << pdf.toStdString();
+    EXPECT_NEAR(page.width(), mm.width() / 25.4 * dpi, 1.5) << what;
+    EXPECT_NEAR(page.height(), mm.height() / 25.4 * dpi, 1.5) << what;
+    const QPointF cross = (QPointF(*job.crosses[0]) + zp::crossInkCentre(job.font)) * (dpi / zp::kReportDpi);
+    EXPECT_TRUE(inkNear(page, cross, 2)) << what << ": the first cross is not where the preview shows it";
+}
+
+struct PaperCase {
+    int item;     // paper box item
+    bool turn;    // turned in the preview with "Hochformat" / "Querformat"
+};
+
+QList<PaperCase> everyPaperBothWays()
+{
+    QList<PaperCase> cases;
+    for (int item = 0; item < 4; ++item)
+        for (bool turn : {false, true})
+            cases.append({item, turn});
+    return cases;
+}
+
+std::string nameOf(const PaperCase& c)
+{
+    return zp::paperItemTexts().value(c.item).toStdString() + (c.turn ? " turned" : "");
+}
+
+// Sets the report up for the case and turns the page in the preview; the previewed size.
+QSizeF previewCase(zp::TForm4& report, SlipPreview& preview, const PaperCase& c)
+{
+    const zp::SlipPaper paper = zp::slipPaper(c.item);
+    QSizeF mm(paper.widthMm, paper.heightMm);
+    if (c.turn) {
+        preview.action(paper.landscape ? Act::Portrait : Act::Landscape)->trigger();
+        mm.transpose();
+    }
+    const QSizeF shown = report.pageLayout().fullRect(QPageLayout::Millimeter).size();
+    EXPECT_NEAR(shown.width(), mm.width(), 0.5) << nameOf(c);
+    EXPECT_NEAR(shown.height(), mm.height(), 0.5) << nameOf(c);
+    return mm;
+}
+
+class SlipPreviewTest : public ::testing::Test {
+protected:
+    TestHome home;
+    zp::ScriptedDialogs dialogs;
+    zp::ScriptedFileDialogs files;
+    zp::SlipJob job = testJob();
+};
+
+} // namespace
+
+// "Als PDF speichern" and the print dialog printing to a file both give the page as
+// previewed, for every paper in both orientations.
+TEST_F(SlipPreviewTest, PdfAndPrintToFileFollowThePreviewedPage)
+{
+    for (const PaperCase& c : everyPaperBothWays()) {
+        zp::TForm4 report;
+        report.setPaper(zp::slipPaper(c.item));
+        report.setJob(job);
+        SlipPreview preview(report);
+        const QSizeF mm = previewCase(report, preview, c);
+
+        const QString pdf = home.path(QStringLiteral("saved-%1-%2.pdf").arg(c.item).arg(c.turn));
+        files.answers << pdf;
+        preview.action(Act::SavePdf)->trigger();
+        expectPage(pdf, mm, job, nameOf(c) + " saved");
+
+        const QString printed = home.path(QStringLiteral("printed-%1-%2.pdf").arg(c.item).arg(c.turn));
+        report.printer().setOutputFormat(QPrinter::PdfFormat);
+        report.printer().setOutputFileName(printed);
+        whenModal<QPrintDialog>([](QPrintDialog& d) { d.accept(); });
+        preview.action(Act::Print)->trigger();
+        expectPage(printed, mm, job, nameOf(c) + " printed to file");
+        // the preview still shows the page it printed
+        EXPECT_NEAR(report.pageLayout().fullRect(QPageLayout::Millimeter).width(), mm.width(), 0.5) << nameOf(c);
+    }
+    EXPECT_TRUE(dialogs.errors.isEmpty());
+}
+
+// A page set-up change reaches the PDF too; the set-up opens on the previewed page.
+TEST_F(SlipPreviewTest, PageSetUpChangeReachesThePdf)
+{
+    zp::TForm4 report;
+    report.setPaper(zp::slipPaper(3));
+    report.setJob(job);
+    SlipPreview preview(report);
+    QString shownPaper;
+    bool shownLandscape = false;
+    whenModal<zp::SlipPageSetup>([&](zp::SlipPageSetup& d) {
+        shownPaper = d.paperBox()->currentText();
+        shownLandscape = d.landscapeButton()->isChecked();
+        d.paperBox()->setCurrentIndex(d.paperBox()->findText(QStringLiteral("A5")));
+        d.portraitButton()->setChecked(true);
+        d.accept();
+    });
+    preview.action(Act::PageSetup)->trigger();
+    EXPECT_EQ(shownPaper.toStdString(), "18x10,6");
+    EXPECT_TRUE(shownLandscape);
+    EXPECT_FALSE(preview.action(Act::Landscape)->isChecked());
+    const QString pdf = home.path(QStringLiteral("setup.pdf"));
+    files.answers << pdf;
+    preview.action(Act::SavePdf)->trigger();
+    expectPage(pdf, QSizeF(148, 210), job, "A5 from the page set-up");
+}
+
+// Printing from the preview through the real print dialog to a CUPS queue whose own default
+// paper is US Letter: every paper arrives with its size, its orientation and the chosen tray.
+TEST_F(SlipPreviewTest, PreviewedPageReachesTheCupsQueueWithItsTray)
+{
+    CupsServer cups;
+    const QString why = cups.start();
+    if (!why.isEmpty())
+        GTEST_SKIP() << "no CUPS server of the test's own: " << why.toStdString();
+    // the trays the printer chooser offers come from the queue
+    QStringList trays;
+    for (const zp::PrinterTray& t : zp::printerTrays(QString::fromLatin1(CupsServer::kQueue)))
+        trays << t.name;
+    EXPECT_EQ(trays.join(',').toStdString(), "Upper,Lower,Manual");
+
+    int jobs = cups.completedJobs();
+    for (const PaperCase& c : everyPaperBothWays()) {
+        zp::TForm4 report;
+        report.setPaper(zp::slipPaper(c.item));
+        report.setPrinterAndTray(QString::fromLatin1(CupsServer::kQueue), QStringLiteral("Lower"));
+        report.setJob(job);
+        SlipPreview preview(report);
+        const QSizeF mm = previewCase(report, preview, c);
+        QString dialogPrinter;
+        whenModal<QPrintDialog>([&](QPrintDialog& d) {
+            dialogPrinter = d.printer()->printerName();
+            d.accept();
+        });
+        preview.action(Act::Print)->trigger();
+        EXPECT_EQ(dialogPrinter.toStdString(), CupsServer::kQueue);
+        ASSERT_TRUE(cups.waitForJobs(++jobs)) << nameOf(c) << ": the queue finished no job";
+        const auto attributes = cups.lastJobAttributes();
+        const auto state = attributes.find("job-state");
+        ASSERT_NE(state, attributes.end());
+        EXPECT_EQ(state->second, "completed") << nameOf(c);
+        const auto tray = attributes.find("InputSlot");
+        ASSERT_NE(tray, attributes.end()) << nameOf(c) << ": no tray reached the queue";
+        EXPECT_EQ(tray->second, "Lower") << nameOf(c);
+        // the driver gets the tray and the paper (named upright; the page itself is turned)
+        QFile options(cups.driverOptionsFile());
+        ASSERT_TRUE(options.open(QIODevice::ReadOnly)) << nameOf(c);
+        const QStringList driver = QString::fromUtf8(options.readAll()).split(QLatin1Char(' '));
+        EXPECT_TRUE(driver.contains(QStringLiteral("InputSlot=Lower"))) << nameOf(c) << ": " << driver.join(' ').toStdString();
+        const char* media[] = {"media=A4", "media=A4", "media=A5", "media=Custom.106x180mm"};
+        EXPECT_TRUE(driver.contains(QString::fromLatin1(media[c.item]))) << nameOf(c) << ": " << driver.join(' ').toStdString();
+        const QString out = home.path(QStringLiteral("queue-%1-%2.pdf").arg(c.item).arg(c.turn));
+        ASSERT_TRUE(QFile::copy(cups.outputFile(), out));
+        QFile::remove(cups.outputFile());
+        expectPage(out, mm, job, nameOf(c) + " through CUPS");
+    }
+}
+
+// Saved and loaded back, the report previews and prints the same page; a damaged or foreign
+// file is refused with a message and the preview keeps what it showed.
+TEST_F(SlipPreviewTest, ReportFileRoundTripAndDamagedFiles)
+{
+    zp::TForm4 report;
+    report.setPaper(zp::slipPaper(3));
+    report.setJob(job);
+    SlipPreview preview(report);
+    preview.action(Act::Portrait)->trigger();   // saved as previewed, turned
+    const QString saved = home.path(QStringLiteral("slip.zpr"));
+    files.answers << saved;
+    preview.action(Act::SaveReport)->trigger();
+    ASSERT_TRUE(QFile::exists(saved));
+    ASSERT_EQ(files.requests.size(), 1);
+    EXPECT_EQ(files.requests[0].defaultExt, QStringLiteral("zpr"));
+
+    // another report in the preview, then the saved one loaded back
+    zp::TForm4 other;
+    other.setPaper(zp::slipPaper(1));
+    zp::SlipJob empty;
+    other.setJob(empty);
+    SlipPreview otherPreview(other);
+    files.answers << saved;
+    otherPreview.action(Act::LoadReport)->trigger();
+    EXPECT_TRUE(dialogs.errors.isEmpty());
+    const QSizeF mm = other.pageLayout().fullRect(QPageLayout::Millimeter).size();
+    EXPECT_NEAR(mm.width(), 106, 0.5);
+    EXPECT_NEAR(mm.height(), 180, 0.5);
+    EXPECT_EQ(other.job().crosses, job.crosses);
+    const QString pdf = home.path(QStringLiteral("loaded.pdf"));
+    files.answers << pdf;
+    otherPreview.action(Act::SavePdf)->trigger();
+    expectPage(pdf, QSizeF(106, 180), job, "loaded report");
+
+    const QByteArray good = home.readFile(QStringLiteral("slip.zpr"));
+    QByteArray flipped = good;
+    flipped[flipped.size() / 2] = char(flipped[flipped.size() / 2] ^ 0x10);
+    const struct {
+        const char* name;
+        QByteArray bytes;
+    } bad[] = {
+        {"empty.zpr", QByteArray()},
+        {"foreign.zpr", QByteArray("1,2,3,4,5,6\r\n")},
+        {"truncated.zpr", good.left(good.size() - 40)},
+        {"flipped.zpr", flipped},
+    };
+    for (const auto& b : bad) {
+        home.writeFile(QString::fromLatin1(b.name), b.bytes);
+        dialogs.errors.clear();
+        files.answers << home.path(QString::fromLatin1(b.name));
+        preview.action(Act::LoadReport)->trigger();
+        ASSERT_EQ(dialogs.errors.size(), 1) << b.name;
+        EXPECT_TRUE(dialogs.errors[0].contains(QString::fromLatin1(b.name))) << b.name;
+        EXPECT_EQ(report.job().crosses, job.crosses) << b.name;
+        EXPECT_EQ(report.pageLayout().orientation(), QPageLayout::Portrait) << b.name;
+    }
+    // a file that cannot be read at all
+    dialogs.errors.clear();
+    files.answers << home.path(QStringLiteral("missing.zpr"));
+    preview.action(Act::LoadReport)->trigger();
+    ASSERT_EQ(dialogs.errors.size(), 1);
+    EXPECT_TRUE(dialogs.errors[0].contains(QStringLiteral("missing.zpr")));
+}
+
+// The search marks each printed text in turn, says when there is none, and its mark never
+// reaches the paper.
+TEST_F(SlipPreviewTest, SearchMarksTheReportsTextsInTurn)
+{
+    zp::TForm4 report;
+    report.setJob(job);
+    SlipPreview preview(report);
+    const QList<zp::SlipReportText> texts = zp::slipReportTexts(job);
+    const auto marks = std::count(job.marks.printed.begin(), job.marks.printed.end(), true);
+    ASSERT_EQ(texts.size(), marks + 6);   // the printed game marks, six crosses
+
+    preview.searchEdit()->setText(QStringLiteral("X"));
+    preview.action(Act::FindNext)->trigger();
+    ASSERT_TRUE(report.foundText());
+    EXPECT_EQ(*report.foundText(), texts[0].rect);
+    preview.action(Act::FindNext)->trigger();
+    EXPECT_EQ(*report.foundText(), texts[1].rect);
+    for (int i = 2; i < texts.size(); ++i)
+        preview.action(Act::FindNext)->trigger();
+    preview.action(Act::FindNext)->trigger();   // wraps round
+    EXPECT_EQ(*report.foundText(), texts[0].rect);
+    EXPECT_TRUE(dialogs.messages.isEmpty());
+
+    // the PDF with a text found is the PDF of the report as it is
+    const QString plain = home.path(QStringLiteral("plain.pdf"));
+    zp::TForm4 unsearched;
+    unsearched.setJob(job);
+    ASSERT_TRUE(unsearched.savePdf(plain, nullptr));
+    const QString pdf = home.path(QStringLiteral("found.pdf"));
+    files.answers << pdf;
+    preview.action(Act::SavePdf)->trigger();
+    const QImage page = rasterise(pdf, 96);
+    ASSERT_FALSE(page.isNull());
+    EXPECT_TRUE(page == rasterise(plain, 96)) << "the search mark was printed";
+    // while the preview shows it
+    const QString shown = home.path(QStringLiteral("shown.pdf"));
+    {
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(shown);
+        printer.setFullPage(true);
+        printer.setPageLayout(report.pageLayout());
+        report.paintPreview(&printer);
+    }
+    EXPECT_FALSE(rasterise(shown, 96) == page) << "the preview does not mark the text found";
+
+    preview.searchEdit()->setText(QStringLiteral("Lotto"));
+    preview.action(Act::FindNext)->trigger();
+    EXPECT_FALSE(report.foundText());
+    ASSERT_EQ(dialogs.messages.size(), 1);
+    EXPECT_TRUE(dialogs.messages[0].contains(QStringLiteral("„Lotto“")));
+}
+
+// Zoom, pages, orientation and the page set-up confirmed unchanged keep the page; closing
+// ends the preview.
+TEST_F(SlipPreviewTest, ViewActionsKeepThePage)
+{
+    zp::TForm4 report;
+    report.setPaper(zp::slipPaper(3));
+    report.setJob(job);
+    SlipPreview preview(report);
+    preview.show();
+    const QRectF page = report.pageLayout().fullRect(QPageLayout::Millimeter);
+    for (Act a : {Act::ZoomIn, Act::ZoomOut, Act::ActualSize, Act::FitWidth, Act::FitPage, Act::NextPage,
+                  Act::LastPage, Act::PreviousPage, Act::FirstPage, Act::Landscape})
+        preview.action(a)->trigger();
+    EXPECT_EQ(preview.view()->currentPage(), 1);
+    whenModal<zp::SlipPageSetup>([](zp::SlipPageSetup& d) { d.accept(); });
+    preview.action(Act::PageSetup)->trigger();
+    const QRectF after = report.pageLayout().fullRect(QPageLayout::Millimeter);
+    EXPECT_NEAR(after.width(), page.width(), 0.5);
+    EXPECT_NEAR(after.height(), page.height(), 0.5);
+    preview.action(Act::Close)->trigger();
+    EXPECT_FALSE(preview.isVisible());
+}
