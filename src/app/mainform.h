@@ -150,6 +150,7 @@ public slots:
     void SpeedButton14Click();
 public:
     FrameController& frame() { return *frame_; }
+    DrawsFileTools& drawsFileTools() { return *drawsFileTools_; }
     // the height the pages were designed for (client height with menu and status bar)
     int designedHeight() const;
 protected:
