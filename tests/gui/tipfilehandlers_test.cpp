@@ -92,11 +92,11 @@ TEST_F(TipFileTest, LoadFillsRowsAndTicketNumberKeepsLockedRowsAndRestoresTheDia
     // one with control characters is left out and noted; the rows still load
     QByteArray bad = full;
     bad.replace("0815123", QByteArray("08\0" "15\x1b" "123", 9));
-    bad.replace("1,2,3,4,5,6\r\n", "9,2,3,4,5,6\r\n");
+    bad.replace(0, 1, "7");   // 7,2,3,4,5,6 sorts as it stands
     p.home.writeFile(QStringLiteral("bad.zpt"), bad);
     EXPECT_TRUE(f.Textladen(p.home.path(QStringLiteral("bad.zpt"))));
     EXPECT_EQ(f.state().losnummer, QStringLiteral("0815123"));
-    EXPECT_EQ(p.field(0, 0)->text(), QStringLiteral("9"));
+    EXPECT_EQ(p.field(0, 0)->text(), QStringLiteral("7"));
     ASSERT_EQ(p.dialogs.messages.size(), messagesBefore + 1);
     EXPECT_TRUE(p.dialogs.messages.last().contains(QStringLiteral("keine Scheinnummer")));
 
