@@ -92,7 +92,7 @@ TEST_F(TipFileTest, LoadFillsRowsAndTicketNumberKeepsLockedRowsAndRestoresTheDia
     // one with control characters is left out and noted; the rows still load
     QByteArray bad = full;
     bad.replace("0815123", QByteArray("08\0" "15\x1b" "123", 9));
-    bad.replace(0, 1, "7");   // 7,2,3,4,5,6 sorts as it stands
+    bad.replace(0, 1, "7");   // row 1 differs from before, so its load shows
     p.home.writeFile(QStringLiteral("bad.zpt"), bad);
     EXPECT_TRUE(f.Textladen(p.home.path(QStringLiteral("bad.zpt"))));
     EXPECT_EQ(f.state().losnummer, QStringLiteral("0815123"));
