@@ -260,3 +260,23 @@ TEST_F(DrawsFileToolsTest, UploadSendsEveryDrawAndPassesFailuresOver)
     f.SpeedButton14Click();
     EXPECT_FALSE(QFile::exists(p.home.path(QStringLiteral("20200108.txt"))));
 }
+
+// Closing the window ends a rebuild after its current page, keeps the history and then closes.
+TEST_F(DrawsFileToolsTest, ClosingTheWindowEndsTheWebRebuildFirst)
+{
+    StatisticsSite site;
+    zp::TForm1& f = p.start();
+    site.everyPage([&f](int n) {
+        if (n == 2)
+            QMetaObject::invokeMethod(&f, [&f] { f.close(); }, Qt::QueuedConnection);
+        return drawPage(std::to_string(n) + ".01.2009", {1, 2, 3, 4, 5, 6, 7});
+    });
+    p.main->state().addresses.statisticsSiteUrl = site.base();
+    const QByteArray before = drawsFileBytes();
+    f.Button7Click();
+    EXPECT_EQ(site.pagesAsked(), 2);
+    EXPECT_EQ(drawsFileBytes(), before);
+    EXPECT_TRUE(p.dialogs.errors.isEmpty());
+    QApplication::processEvents();
+    EXPECT_FALSE(f.isVisible());
+}
