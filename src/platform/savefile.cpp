@@ -5,7 +5,9 @@
 #include <QFileInfo>
 #include <QRandomGenerator>
 
+#include <algorithm>
 #include <cerrno>
+#include <ctime>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -114,6 +116,35 @@ bool failWith(QString* error, const QString& text)
 
 } // namespace
 
+int removeSaveLeftovers(const QString& path)
+{
+    if (path.isEmpty())
+        return 0;
+    const QFileInfo info(resolveLinks(path));
+    const QDir folder = info.absoluteDir();
+    const QString prefix = info.fileName() + QLatin1Char('.');
+    const QString suffix = QStringLiteral(".tmp");
+    const time_t now = ::time(nullptr);
+    int removed = 0;
+    const QStringList names = folder.entryList({prefix + QStringLiteral("??????") + suffix},
+                                               QDir::Files | QDir::Hidden | QDir::System);
+    for (const QString& name : names) {
+        const QString middle = name.mid(prefix.size(), 6);
+        if (name.size() != prefix.size() + 6 + suffix.size()
+            || !std::all_of(middle.begin(), middle.end(),
+                            [](QChar c) { return c.unicode() < 128 && c.isLetterOrNumber(); }))
+            continue;
+        const QByteArray local = QFile::encodeName(folder.filePath(name));
+        struct stat st {};
+        // a link or anything else that is not a plain file was not made by a save
+        if (::lstat(local.constData(), &st) != 0 || !S_ISREG(st.st_mode) || now - st.st_mtime < leftoverAgeSeconds)
+            continue;
+        if (::unlink(local.constData()) == 0)
+            ++removed;
+    }
+    return removed;
+}
+
 QString systemErrorText(int e)
 {
     switch (e) {
@@ -208,6 +239,9 @@ bool writeFileAtomically(const QString& path, const QByteArray& bytes, QString* 
         ::unlink(tempName.constData());
         return failWith(error, writeErrorText(path, err));
     }
+
+    // what earlier saves of this file left behind when they were killed midway
+    removeSaveLeftovers(target);
 
     // the rename is only durable once the folder's entry is on disk
     const QByteArray folder = QFile::encodeName(QFileInfo(target).absolutePath());

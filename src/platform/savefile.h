@@ -16,6 +16,14 @@ namespace zp {
 // a power cut, and the function still reports the failure.
 bool writeFileAtomically(const QString& path, const QByteArray& bytes, QString* error = nullptr);
 
+// Removes what saves of path that were killed midway left beside it: regular files named
+// "<name>.XXXXXX.tmp" (six letters or digits, as writeFileAtomically makes them) that were
+// last written at least leftoverAgeSeconds ago; a younger one may belong to a save under way
+// in a second instance of the program. Failures are ignored. Returns how many went.
+// writeFileAtomically calls it after each save of path.
+inline constexpr int leftoverAgeSeconds = 60;
+int removeSaveLeftovers(const QString& path);
+
 // "Die Datei „path“ konnte nicht geschrieben werden: <reason>" for a POSIX error number.
 QString writeErrorText(const QString& path, int errorNumber);
 

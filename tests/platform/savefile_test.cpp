@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QDateTime>
 #include <QFileInfo>
 
 #include <sys/stat.h>
@@ -155,4 +156,33 @@ TEST(SaveFile, WhatStandsInTheWayIsLeftAsItWas)
     ASSERT_EQ(::lstat(QFile::encodeName(fifo).constData(), &st), 0);
     EXPECT_TRUE(S_ISFIFO(st.st_mode));
     EXPECT_EQ(filesIn(home.programFolder()), (QStringList{"ordner", "rohr"}));
+}
+
+// What killed saves left beside a file goes with the next save of that file; a young one
+// (a save under way elsewhere) and whatever only looks similar stay.
+TEST(SaveFile, LeftoversOfKilledSavesGoWithTheNextSave)
+{
+    TestHome home;
+    const QString folder = home.programFolder();
+    const QString target = folder + "Pilot59.reg";
+    auto leftover = [&](const QString& name, int ageSeconds) {
+        writeRaw(folder + name, "half");
+        QFile f(folder + name);
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(f.setFileTime(QDateTime::currentDateTime().addSecs(-ageSeconds), QFileDevice::FileModificationTime));
+    };
+    leftover("Pilot59.reg.a1B2c3.tmp", 3600);
+    leftover("Pilot59.reg.Zz9Yy8.tmp", zp::leftoverAgeSeconds + 5);
+    leftover("Pilot59.reg.young1.tmp", 0);          // may be another instance's save
+    leftover("Pilot59.reg.a1b2c.tmp", 3600);        // five characters: not one of ours
+    leftover("Pilot59.reg.a1-2c3.tmp", 3600);
+    leftover("Other.reg.a1B2c3.tmp", 3600);         // another file's
+    leftover("Pilot59.reg.tmp", 3600);
+    ASSERT_EQ(::symlink("Other.reg.a1B2c3.tmp", QFile::encodeName(folder + "Pilot59.reg.link01.tmp").constData()), 0);
+
+    ASSERT_TRUE(writeFileAtomically(target, "neu"));
+    EXPECT_EQ(readAll(target), "neu");
+    EXPECT_EQ(filesIn(folder), (QStringList{"Other.reg.a1B2c3.tmp", "Pilot59.reg", "Pilot59.reg.a1-2c3.tmp",
+                                            "Pilot59.reg.a1b2c.tmp", "Pilot59.reg.link01.tmp", "Pilot59.reg.tmp",
+                                            "Pilot59.reg.young1.tmp"}));
 }
