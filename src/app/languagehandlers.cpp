@@ -83,8 +83,10 @@ void TForm1::Export1Click()
         return;
     const lang::LabelCatalogue catalogue = exportCatalogue(languageForms());
     QString error;
-    if (!writeFileAtomically(path, catalogue.catalogueBytes(), &error)
-        || !writeFileAtomically(path + QStringLiteral(".trans"), catalogue.templateBytes(), &error))
+    // the catalogue and its template belong together: both are written or neither
+    if (!writeFilesTogether({{path, catalogue.catalogueBytes()},
+                             {path + QStringLiteral(".trans"), catalogue.templateBytes()}},
+                            &error))
         Dialogs::current().showError(error);
 }
 

@@ -13,6 +13,7 @@
 #include "draws/ui/drawentryform.h"
 #include "draws/ui/drawnavigator.h"
 #include "draws/ui/drawupdate.h"
+#include <QTimer>
 #include "online/ui/clickscripthandin.h"
 #include "online/ui/onlinedispatcher.h"
 #include "online/ui/tipmailcontroller.h"
@@ -208,6 +209,10 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent)
     createDispatcher();
     frame_ = std::make_unique<FrameController>(state_, c_);
     drawsFileTools_ = std::make_unique<DrawsFileTools>(state_, history_, c_);
+    connect(drawsFileTools_.get(), &DrawsFileTools::finished, this, [this] {
+        if (closeAfterWork_)
+            QTimer::singleShot(0, this, &QWidget::close);
+    });
     connectHandlers();
 
     // The pages scroll rather than hold the window wider than its designed size.
@@ -249,6 +254,10 @@ void TForm1::connectHandlers()
 
     connect(navigator_.get(), &DrawNavigator::drawShown, this, &TForm1::Komplettcheck);
     connect(drawUpdate_.get(), &DrawUpdate::finished, this, &TForm1::SpeedButton5Click);
+    connect(drawUpdate_.get(), &DrawUpdate::finished, this, [this] {
+        if (closeAfterWork_)
+            QTimer::singleShot(0, this, &QWidget::close);
+    });
     connect(drawEntry_.get(), &DrawEntry::showRequested, this, &TForm1::SpeedButton5Click);
     // the entry form open now is the program's entry form; afterwards the one made at start
     connect(drawEntry_.get(), &DrawEntry::entryFormChanged, this, [this](TForm3* form) {
@@ -860,7 +869,9 @@ void TForm1::showEvent(QShowEvent* e)
     QMainWindow::showEvent(e);
     if (!shown_) {
         shown_ = true;
+        inFormShow_ = true;
         FormShow();
+        inFormShow_ = false;
     }
 }
 
@@ -877,11 +888,44 @@ void TForm1::closeEvent(QCloseEvent* e)
         e->ignore();
         return;
     }
+    // the draw update and the rebuilds end after their current request; the close follows
+    if (drawUpdate_ && drawUpdate_->running()) {
+        closeAfterWork_ = true;
+        drawUpdate_->stop();
+        e->ignore();
+        return;
+    }
+    if (drawsFileTools_ && drawsFileTools_->running()) {
+        closeAfterWork_ = true;
+        drawsFileTools_->requestStop();
+        e->ignore();
+        return;
+    }
     if (!closed_) {
         closed_ = true;
         FormClose();
+        emit closedForGood();
     }
     e->accept();
+}
+
+void TForm1::closeOnRequest()
+{
+    // A signal during the start-up is served once it is over, so a half-loaded window never
+    // writes its settings; a message box the start-up waits on is answered as by Escape.
+    if (inFormShow_ || !shown_) {
+        if (QWidget* modal = QApplication::activeModalWidget())
+            modal->close();
+        QTimer::singleShot(50, this, &TForm1::closeOnRequest);
+        return;
+    }
+    close();
+}
+
+void TForm1::saveForSession()
+{
+    if (shown_ && !inFormShow_ && !closed_)
+        FormClose();
 }
 
 } // namespace zp

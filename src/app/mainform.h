@@ -61,6 +61,13 @@ public:
     void FormClose();
     bool startupDone() const { return startupDone_; }
 
+    // A request from outside to end the program (a termination signal): closes the window
+    // as its close box does, once the start-up is no longer under way.
+    void closeOnRequest();
+    // The session manager asks the program to keep its data: the settings are written as at
+    // shutdown, and the program goes on.
+    void saveForSession();
+
     // Outer window size including the frame; -1 keeps that side. The frame is known only
     // once the window manager has framed the window, so the size is applied again then.
     void setOuterSize(int width, int height);
@@ -71,6 +78,8 @@ public:
 signals:
     // the command line asked to load and print a tip file
     void printRunRequested(const QString& tipFile);
+    // the window has closed and its settings are written: the program ends
+    void closedForGood();
 
 public slots:
     void SpeedButton5Click();
@@ -150,6 +159,7 @@ public slots:
     void SpeedButton14Click();
 public:
     FrameController& frame() { return *frame_; }
+    DrawsFileTools& drawsFileTools() { return *drawsFileTools_; }
     // the height the pages were designed for (client height with menu and status bar)
     int designedHeight() const;
 protected:
@@ -220,7 +230,9 @@ private:
     bool outerSizePending_ = false;
     bool shown_ = false;
     bool startupDone_ = false;
+    bool inFormShow_ = false;
     bool closed_ = false;
+    bool closeAfterWork_ = false;   // a close waits for the draw update or a rebuild to end
 };
 
 // Connects the print dialog's requests for other forms to the window's print controller.

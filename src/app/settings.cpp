@@ -7,11 +7,14 @@
 #include "core/ui/framecontroller.h"
 #include "calc/ui/tiprows.h"
 #include "draws/drawsfile.h"
+#include "online/clickscript.h"
+#include "online/mailsettings.h"
 #include "online/ui/browserform.h"
 #include "platform/dates.h"
 #include "platform/programfolder.h"
 #include "platform/random.h"
 #include "platform/registry.h"
+#include "platform/savefile.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/dialogs.h"
 #include "print/ui/printsettingsdialog.h"
@@ -431,6 +434,12 @@ void TForm1::FormShow()
     state_.analysisEnd = dates::today();
     state_.programFolder = programFolder();
     history_.setFile(state_.programFolder, state_.drawsFileName);
+    // saves killed midway in an earlier run left their temporary files beside these
+    for (const QString& own : {state_.programFolder + QString::fromLatin1(DrawsFile::DefaultName),
+                               RegistryKey::fileForKey(kSettingsKey),
+                               RegistryKey::fileForKey(QString::fromLatin1(clickscript::SettingsKeyPath)),
+                               MailSettingsFile::defaultPath()})
+        removeSaveLeftovers(own);
     state_.soundFile = QStringLiteral("yippee.wav");
     state_.maxRuns = 100000;
     state_.tipsValid = false;

@@ -1,5 +1,7 @@
 #include "app/forms.h"
 #include "app/mainform.h"
+#include "app/sessionend.h"
+#include "platform/termsignals.h"
 
 #include <QApplication>
 #include <QLibraryInfo>
@@ -7,6 +9,8 @@
 
 int main(int argc, char** argv)
 {
+    // first of all: a logout during the start must not kill the program unsaved
+    zp::installTerminationHandlers();
     QApplication app(argc, argv);
     // The platform's own texts (dialog buttons and the like) are German.
     QTranslator qtGerman;
@@ -16,6 +20,7 @@ int main(int argc, char** argv)
     QStringList args = app.arguments();
     args.removeFirst();
     zp::TForm1* main = zp::createForms(args);
+    zp::endWithSession(*main);
     main->show();
     const int rc = app.exec();
     zp::destroyForms();

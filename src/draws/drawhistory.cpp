@@ -45,6 +45,18 @@ void DrawHistory::written()
     emit changed();
 }
 
+void DrawHistory::change(const std::function<void()>& write)
+{
+    try {
+        write();
+    } catch (...) {
+        // a failed write may still have touched the file: the view follows it either way
+        written();
+        throw;
+    }
+    written();
+}
+
 bool DrawHistory::convertPendingLegacy()
 {
     const bool converted = file_.convertPendingLegacy();
@@ -55,32 +67,27 @@ bool DrawHistory::convertPendingLegacy()
 
 void DrawHistory::createEmpty()
 {
-    file_.createEmpty();
-    written();
+    change([&] { file_.createEmpty(); });
 }
 
 void DrawHistory::replaceAll(const QList<DrawRecord>& records)
 {
-    file_.replaceAll(records);
-    written();
+    change([&] { file_.replaceAll(records); });
 }
 
 void DrawHistory::append(const DrawRecord& r)
 {
-    file_.append(r);
-    written();
+    change([&] { file_.append(r); });
 }
 
 void DrawHistory::putInOrder(const DrawRecord& r)
 {
-    file_.putInOrder(r);
-    written();
+    change([&] { file_.putInOrder(r); });
 }
 
 void DrawHistory::removeOfDate(double date)
 {
-    file_.removeOfDate(date);
-    written();
+    change([&] { file_.removeOfDate(date); });
 }
 
 } // namespace zp

@@ -6,6 +6,8 @@
 
 #include <QObject>
 
+#include <functional>
+
 namespace zp {
 
 class DrawHistory : public QObject {
@@ -45,6 +47,7 @@ private:
     };
     Stamp stampOf() const;
     void written();
+    void change(const std::function<void()>& write);
 
     DrawsFile file_{QString()};
     QList<DrawRecord> records_;

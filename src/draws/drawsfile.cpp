@@ -15,6 +15,8 @@
 
 namespace zp {
 
+int (*drawsFileAppendClose)(int fd) = ::close;
+
 namespace {
 
 [[noreturn]] void fail(const QString& message)
@@ -144,8 +146,9 @@ void DrawsFile::append(const QList<DrawRecord>& rs) const
         err = errno;
     if (err != 0 && S_ISREG(st.st_mode) && ::ftruncate(fd, off_t(whole)) == 0)
         ::fsync(fd);
-    if (::close(fd) != 0 && err == 0)
-        err = errno;
+    // After a good sync the records are on the disk, whatever close() says about the
+    // descriptor; reporting a failure then would tell the user something untrue.
+    drawsFileAppendClose(fd);
     if (err != 0) {
         // a file made only for these records must not stay behind as an empty history
         if (created)

@@ -15,6 +15,10 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// Seam for tests: the close() of the append, so a close that fails after a good sync can be
+// shown. The program never changes it.
+extern int (*drawsFileAppendClose)(int fd);
+
 class DrawsFile {
 public:
     static constexpr const char* DefaultName = "ZahlenUK.dat";
@@ -36,7 +40,8 @@ public:
     void createEmpty() const;
     // AppendDraw: writes after the last whole record (over trailing bytes) and syncs. A step
     // that fails cuts the file back to the records it had, removes a file it had to create,
-    // and throws.
+    // and throws. Once the sync succeeded the records are in the file, and a failing close
+    // does not make it a failure.
     void append(const DrawRecord& r) const;
     void append(const QList<DrawRecord>& rs) const;
     // PutDrawInOrder: rewrites the file so that r stands in date order and replaces the

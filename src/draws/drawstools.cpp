@@ -140,14 +140,18 @@ std::optional<DrawRecord> parseCsvLine(const QString& line, QString* error)
 CsvContent parseCsv(const QByteArray& content)
 {
     CsvContent out;
+    int number = 0;
     for (QString line : QString::fromLatin1(content).split(QChar('\n'))) {
+        ++number;
         if (line.endsWith(QChar('\r')))
             line.chop(1);
         if (line.trimmed().isEmpty())
             continue;
         const std::optional<DrawRecord> r = parseCsvLine(line, &out.error);
-        if (!r)
+        if (!r) {
+            out.errorLine = number;
             break;
+        }
         out.records.append(*r);
     }
     return out;

@@ -20,6 +20,7 @@ std::optional<DrawRecord> parseCsvLine(const QString& line, QString* error = nul
 struct CsvContent {
     QList<DrawRecord> records;   // the lines before the first one that does not convert
     QString error;               // empty when every line converted
+    int errorLine = 0;           // 1-based number of that line, 0 when none
 };
 // Blank lines are skipped; CR LF and LF line ends both work.
 CsvContent parseCsv(const QByteArray& content);
@@ -28,6 +29,9 @@ CsvContent parseCsv(const QByteArray& content);
 QString statisticsPageUrl(const QString& base, int page);
 // A page without "Ausspielung" ends the web rebuild.
 bool isDrawPage(const QString& html);
+// The web rebuild gives up after this many pages: one draw a page from 1956 on would need
+// fewer than 8000, so only a site that never says "no more" gets this far.
+inline constexpr int MaxStatisticsPages = 10000;
 // The one or two draws of a statistics page; nothing and a German reason in *error when
 // its date or a number does not convert.
 std::optional<QList<DrawRecord>> drawsOfPage(const QString& html, QString* error = nullptr);

@@ -44,6 +44,30 @@ QString trimmedKey(const QString& keyPath)
     return k;
 }
 
+bool hasUnpairedSurrogate(const QString& s)
+{
+    for (qsizetype i = 0; i < s.size(); ++i) {
+        if (s[i].isHighSurrogate() && i + 1 < s.size() && s[i + 1].isLowSurrogate())
+            ++i;
+        else if (s[i].isSurrogate())
+            return true;
+    }
+    return false;
+}
+
+// The text as UTF-16LE code units with the terminating zero, as the registry stores REG_SZ.
+QByteArray utf16Bytes(const QString& s)
+{
+    QByteArray out;
+    out.reserve((s.size() + 1) * 2);
+    for (QChar c : s) {
+        out.append(char(c.unicode() & 0xFF));
+        out.append(char(c.unicode() >> 8));
+    }
+    out.append(2, '\0');
+    return out;
+}
+
 QString quoted(const QString& s)
 {
     QString out;
@@ -362,7 +386,12 @@ QByteArray RegistryKey::serialize() const
             out += QStringLiteral("dword:%1").arg(v.dword, 8, 16, QLatin1Char('0'));
             break;
         case RegType::String:
-            out += quoted(v.text);
+            // UTF-8 has no form for half a surrogate pair; regedit's hex form of a string
+            // keeps the UTF-16 code units exactly as they were read
+            if (hasUnpairedSurrogate(v.text))
+                out += QStringLiteral("hex(1):") + QString::fromLatin1(utf16Bytes(v.text).toHex(','));
+            else
+                out += quoted(v.text);
             break;
         case RegType::Binary:
             out += QStringLiteral("hex:") + QString::fromLatin1(v.bytes.toHex(','));
@@ -456,7 +485,13 @@ bool RegistryKey::parse(const QByteArray& data, QStringList* badLines)
                 reject(line);
                 continue;
             }
-            if (type == 2) {
+            if (type == 1 && v.bytes.size() % 2 == 0 && v.bytes.endsWith(QByteArray(2, '\0'))) {
+                // a string in hex form, as save() writes one that UTF-8 cannot hold
+                v.type = RegType::String;
+                v.text = QString::fromUtf16(reinterpret_cast<const char16_t*>(v.bytes.constData()),
+                                            v.bytes.size() / 2 - 1);
+                v.bytes.clear();
+            } else if (type == 2) {
                 // an expandable string reads as a string, as the registry's string read does
                 v.type = RegType::String;
                 v.text = QString::fromUtf16(reinterpret_cast<const char16_t*>(v.bytes.constData()),

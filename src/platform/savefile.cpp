@@ -5,13 +5,17 @@
 #include <QFileInfo>
 #include <QRandomGenerator>
 
+#include <algorithm>
 #include <cerrno>
+#include <ctime>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace zp {
+
+int (*writeFilesTogetherRename)(const char*, const char*) = ::rename;
 
 namespace {
 
@@ -105,6 +109,25 @@ int createTemp(const QString& target, QString* tempPath, int* err)
     return -1;
 }
 
+// A second name for target in its folder, "<name>.XXXXXX.tmp"; empty and *err on failure.
+QByteArray linkUnderTempName(const QString& target, int* err)
+{
+    const QFileInfo info(target);
+    const QString stem = info.absolutePath() + QLatin1Char('/') + info.fileName() + QLatin1Char('.');
+    const QByteArray targetName = QFile::encodeName(target);
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        const QByteArray candidate = QFile::encodeName(stem + randomSuffix() + QStringLiteral(".tmp"));
+        if (::link(targetName.constData(), candidate.constData()) == 0)
+            return candidate;
+        if (errno != EEXIST) {
+            *err = errno;
+            return {};
+        }
+    }
+    *err = EEXIST;
+    return {};
+}
+
 bool failWith(QString* error, const QString& text)
 {
     if (error)
@@ -113,6 +136,35 @@ bool failWith(QString* error, const QString& text)
 }
 
 } // namespace
+
+int removeSaveLeftovers(const QString& path)
+{
+    if (path.isEmpty())
+        return 0;
+    const QFileInfo info(resolveLinks(path));
+    const QDir folder = info.absoluteDir();
+    const QString prefix = info.fileName() + QLatin1Char('.');
+    const QString suffix = QStringLiteral(".tmp");
+    const time_t now = ::time(nullptr);
+    int removed = 0;
+    const QStringList names = folder.entryList({prefix + QStringLiteral("??????") + suffix},
+                                               QDir::Files | QDir::Hidden | QDir::System);
+    for (const QString& name : names) {
+        const QString middle = name.mid(prefix.size(), 6);
+        if (name.size() != prefix.size() + 6 + suffix.size()
+            || !std::all_of(middle.begin(), middle.end(),
+                            [](QChar c) { return c.unicode() < 128 && c.isLetterOrNumber(); }))
+            continue;
+        const QByteArray local = QFile::encodeName(folder.filePath(name));
+        struct stat st {};
+        // a link or anything else that is not a plain file was not made by a save
+        if (::lstat(local.constData(), &st) != 0 || !S_ISREG(st.st_mode) || now - st.st_mtime < leftoverAgeSeconds)
+            continue;
+        if (::unlink(local.constData()) == 0)
+            ++removed;
+    }
+    return removed;
+}
 
 QString systemErrorText(int e)
 {
@@ -155,7 +207,18 @@ QString writeErrorText(const QString& path, int errorNumber)
         .arg(QDir::toNativeSeparators(path), systemErrorText(errorNumber));
 }
 
-bool writeFileAtomically(const QString& path, const QByteArray& bytes, QString* error)
+namespace {
+
+// A new content written, synced and closed in a temporary file beside its target, waiting
+// for the rename.
+struct Prepared {
+    QString path;          // as the caller named it (for messages)
+    QString target;        // links resolved
+    QByteArray targetName;
+    QByteArray tempName;
+};
+
+bool prepare(const QString& path, const QByteArray& bytes, Prepared* out, QString* error)
 {
     if (path.isEmpty())
         return failWith(error, writeErrorText(path, ENOENT));
@@ -202,15 +265,22 @@ bool writeFileAtomically(const QString& path, const QByteArray& bytes, QString* 
         err = errno;
     if (const int closeErr = fd.close(); err == 0)
         err = closeErr;
-    if (err == 0 && ::rename(tempName.constData(), targetName.constData()) != 0)
-        err = errno;
     if (err != 0) {
         ::unlink(tempName.constData());
         return failWith(error, writeErrorText(path, err));
     }
+    *out = {path, target, targetName, tempName};
+    return true;
+}
 
-    // the rename is only durable once the folder's entry is on disk
-    const QByteArray folder = QFile::encodeName(QFileInfo(target).absolutePath());
+// The rename is only durable once the folder's entry is on disk.
+bool syncFolderOf(const Prepared& p, QString* error)
+{
+    // what earlier saves of this file left behind when they were killed midway
+    removeSaveLeftovers(p.target);
+
+    int err = 0;
+    const QByteArray folder = QFile::encodeName(QFileInfo(p.target).absolutePath());
     Descriptor dir(::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (dir.get() < 0)
         err = errno;
@@ -219,8 +289,101 @@ bool writeFileAtomically(const QString& path, const QByteArray& bytes, QString* 
     if (err != 0)
         return failWith(error, QStringLiteral("Die Datei „%1“ wurde geschrieben, ist aber nicht sicher "
                                               "auf dem Datenträger angekommen: %2")
-                                   .arg(QDir::toNativeSeparators(path), systemErrorText(err)));
+                                   .arg(QDir::toNativeSeparators(p.path), systemErrorText(err)));
     return true;
+}
+
+} // namespace
+
+bool writeFileAtomically(const QString& path, const QByteArray& bytes, QString* error)
+{
+    Prepared p;
+    if (!prepare(path, bytes, &p, error))
+        return false;
+    if (::rename(p.tempName.constData(), p.targetName.constData()) != 0) {
+        const int err = errno;
+        ::unlink(p.tempName.constData());
+        return failWith(error, writeErrorText(path, err));
+    }
+    return syncFolderOf(p, error);
+}
+
+bool writeFilesTogether(const QList<QPair<QString, QByteArray>>& files, QString* error)
+{
+    // every new content is on the disk before the first file changes
+    QList<Prepared> prepared;
+    for (const auto& [path, bytes] : files) {
+        Prepared p;
+        if (!prepare(path, bytes, &p, error)) {
+            for (const Prepared& q : prepared)
+                ::unlink(q.tempName.constData());
+            return false;
+        }
+        prepared.append(p);
+    }
+    // Each old file gets a second name first, so a later rename that fails can put it back
+    // without needing any room on the disk. A file that was not there is removed instead.
+    struct Backup {
+        QByteArray name;       // the old file's second name; empty: no old file or no link
+        bool inMemory = false; // the file system has no links: the old content is kept here
+        QByteArray oldBytes;
+    };
+    QList<Backup> backups;
+    auto undo = [&](qsizetype renamed) {
+        for (qsizetype i = renamed - 1; i >= 0; --i) {
+            const Prepared& p = prepared[i];
+            if (backups[i].inMemory)
+                writeFileAtomically(p.target, backups[i].oldBytes);
+            else if (backups[i].name.isEmpty())
+                ::unlink(p.targetName.constData());
+            else
+                ::rename(backups[i].name.constData(), p.targetName.constData());
+        }
+    };
+    auto dropBackups = [&] {
+        for (const Backup& b : backups)
+            if (!b.name.isEmpty())
+                ::unlink(b.name.constData());
+    };
+    for (qsizetype i = 0; i < prepared.size(); ++i) {
+        const Prepared& p = prepared[i];
+        Backup b;
+        if (::access(p.targetName.constData(), F_OK) == 0) {
+            // named like a temporary file, so a run killed here leaves nothing for good
+            int err = 0;
+            b.name = linkUnderTempName(p.target, &err);
+            if (b.name.isEmpty()) {
+                QFile old(p.target);
+                b.inMemory = old.open(QIODevice::ReadOnly);
+                if (b.inMemory)
+                    b.oldBytes = old.readAll();
+                b.inMemory = b.inMemory && old.error() == QFileDevice::NoError;
+            }
+            if (b.name.isEmpty() && !b.inMemory) {
+                dropBackups();
+                for (const Prepared& q : prepared)
+                    ::unlink(q.tempName.constData());
+                return failWith(error, writeErrorText(p.path, err));
+            }
+        }
+        backups.append(b);
+    }
+    for (qsizetype i = 0; i < prepared.size(); ++i) {
+        const Prepared& p = prepared[i];
+        if (writeFilesTogetherRename(p.tempName.constData(), p.targetName.constData()) != 0) {
+            const int err = errno;
+            undo(i);
+            for (qsizetype j = i; j < prepared.size(); ++j)
+                ::unlink(prepared[j].tempName.constData());
+            dropBackups();
+            return failWith(error, writeErrorText(p.path, err));
+        }
+    }
+    dropBackups();
+    bool synced = true;
+    for (const Prepared& p : prepared)
+        synced = syncFolderOf(p, synced ? error : nullptr) && synced;
+    return synced;
 }
 
 } // namespace zp

@@ -153,6 +153,23 @@ TipRowTexts parseLine(const QString& line)
     return fields;
 }
 
+bool isTicketNumberLine(const QString& line)
+{
+    if (line.size() > 7)
+        return false;
+    for (QChar ch : line)
+        if (ch < QLatin1Char('0') || ch > QLatin1Char('9'))
+            return false;
+    return true;
+}
+
+QString ignoredTicketLineNote(const QString& fileName)
+{
+    return QStringLiteral("Die 13. Zeile der Tippdatei \"%1\" ist keine Scheinnummer und wurde nicht übernommen; "
+                          "die Scheinnummer bleibt, wie sie war.")
+        .arg(shown(fileName));
+}
+
 TipFileContent readTipFile(QIODevice& device, const QString& fileName)
 {
     TipFileContent content;
@@ -181,8 +198,10 @@ TipFileContent readTipFile(QIODevice& device, const QString& fileName)
         const QString line = text::decode(bytes);
         if (n < MaxLines)
             content.rows.append(parseLine(line));
-        else
+        else if (isTicketNumberLine(line))
             content.losnummer = line;
+        else
+            content.ignoredTicketLine = line;
     }
     return content;
 }

@@ -59,10 +59,18 @@ TipRowTexts parseLine(const QString& line);
 
 struct TipFileContent {
     QList<TipRowTexts> rows;        // normalised; rows[i] belongs to tip row i + 1
-    std::optional<QString> losnummer; // the 13th line, unchanged, when the file has one
+    std::optional<QString> losnummer; // the 13th line, unchanged, when it is a ticket number
+    // A 13th line that is no ticket number (control characters, words, more than seven
+    // digits) is left out as if missing, so it never reaches the settings; kept here raw.
+    std::optional<QString> ignoredTicketLine;
     QString error;                    // German message when the file could not be read
     bool ok() const { return error.isEmpty(); }
 };
+
+// Whether a 13th line can be a ticket number: empty (none set) or up to seven digits 0..9.
+bool isTicketNumberLine(const QString& line);
+// The note shown when the 13th line was left out.
+QString ignoredTicketLineNote(const QString& fileName);
 
 // Reads at most 13 lines; lines end at LF or CR LF. On an error the rows read before it
 // are kept. Never reads more than 13 lines of MaxLineBytes each.

@@ -6,7 +6,9 @@
 #include <QFile>
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -84,3 +86,43 @@ TEST_F(History, DeletedFileFailsInsteadOfShowingOldDraws)
 }
 
 } // namespace
+
+namespace {
+int failingClose(int fd)
+{
+    ::close(fd);
+    errno = EIO;
+    return -1;
+}
+} // namespace
+
+// A close that fails after the records were synced: the record is there, and the owner
+// says so rather than reporting a failure.
+TEST_F(History, AppendWhoseCloseFailsAfterTheSyncSucceeds)
+{
+    writeDraws(fixtures::syntheticHistory(5, 45000));
+    ASSERT_EQ(history.records().size(), 5);
+    int signalled = 0;
+    QObject::connect(&history, &DrawHistory::changed, [&] { ++signalled; });
+    const zp::DrawRecord later = fixtures::draw(46000, {1, 2, 3, 4, 5, 6}, 7);
+    zp::drawsFileAppendClose = failingClose;
+    EXPECT_NO_THROW(history.append(later));
+    zp::drawsFileAppendClose = ::close;
+    EXPECT_EQ(signalled, 1);
+    ASSERT_EQ(history.records().size(), 6);
+    EXPECT_EQ(history.records().last(), later);
+}
+
+// A write that fails still tells the owner's listeners, and the view is the file's.
+TEST_F(History, FailedChangeIsSignalledAndTheViewFollowsTheFile)
+{
+    writeDraws(fixtures::syntheticHistory(5, 45000));
+    ASSERT_EQ(history.records().size(), 5);
+    int signalled = 0;
+    QObject::connect(&history, &DrawHistory::changed, [&] { ++signalled; });
+    // a missing folder makes the rewrite fail
+    history.setFile(home.programFolder() + QStringLiteral("fehlt/"), QStringLiteral("ZahlenUK.dat"));
+    EXPECT_THROW(history.replaceAll(fixtures::syntheticHistory(2, 45000)), DrawsFileError);
+    EXPECT_EQ(signalled, 1);
+    EXPECT_THROW(history.records(), DrawsFileError);
+}

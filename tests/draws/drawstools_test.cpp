@@ -42,10 +42,12 @@ TEST(DrawsCsv, FileStopsAtTheFirstBadLineAndKeepsWhatCameBefore)
     ASSERT_EQ(csv.records.size(), 2);
     EXPECT_EQ(csv.records[1].date, day(2009, 10, 7));
     EXPECT_TRUE(csv.error.contains(QStringLiteral("20091010,1,2,3")));
+    EXPECT_EQ(csv.errorLine, 4);   // the blank line counts
 
     const auto whole = dt::parseCsv("20091003,1,2,3,4,5,6,7\n20091007,8,9,10,11,12,13,14");
     EXPECT_EQ(whole.records.size(), 2);
     EXPECT_TRUE(whole.error.isEmpty());
+    EXPECT_EQ(whole.errorLine, 0);
 }
 
 namespace {

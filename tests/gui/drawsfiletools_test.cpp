@@ -7,6 +7,7 @@
 
 #include <QPushButton>
 
+#include <functional>
 #include <map>
 #include <mutex>
 
@@ -24,6 +25,10 @@ public:
             const int n = std::stoi(req.get_param_value("nr"));
             pagesAsked_.push_back(n);
             const auto it = pages_.find(n);
+            if (it == pages_.end() && everyPage_) {
+                res.set_content(everyPage_(n), "text/html");
+                return;
+            }
             res.status = it == pages_.end() ? 200 : it->second.first;
             res.set_content(it == pages_.end() ? "<html>Keine weiteren Daten</html>" : it->second.second, "text/html");
         });
@@ -40,6 +45,17 @@ public:
         std::lock_guard<std::mutex> lock(mutex_);
         pages_[n] = {status, html};
     }
+    // answers every page not set with page(): a site that never says "no more"
+    void everyPage(std::function<std::string(int)> f)
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        everyPage_ = std::move(f);
+    }
+    int pagesAsked() const
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        return int(pagesAsked_.size());
+    }
     std::vector<std::string> uploads() const
     {
         std::lock_guard<std::mutex> lock(mutex_);
@@ -50,6 +66,7 @@ private:
     mutable std::mutex mutex_;
     std::map<int, std::pair<int, std::string>> pages_;
     std::vector<int> pagesAsked_;
+    std::function<std::string(int)> everyPage_;
     std::vector<std::string> uploads_;
     LocalServer http_;
 };
@@ -75,6 +92,11 @@ class DrawsFileToolsTest : public ::testing::Test {
 protected:
     void SetUp() override { p.home.writeFile(QStringLiteral("ZahlenUK.dat"), fixtures::bytesOf(kOld)); }
     QList<zp::DrawRecord> history() { return p.main->history().records(); }
+    QByteArray drawsFileBytes() const
+    {
+        QFile f(p.home.path(QStringLiteral("ZahlenUK.dat")));
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("missing");
+    }
     Program p;
 };
 
@@ -99,11 +121,26 @@ TEST_F(DrawsFileToolsTest, CsvRebuild)
     ASSERT_EQ(history().size(), 2);
     EXPECT_EQ(history()[0], fixtures::draw(day(2009, 10, 3), {17, 4, 51, 9, 23, 38}, 9));
 
-    // a line that does not convert ends the rebuild; the lines before it stay
+    // a line that does not convert ends the rebuild and the history stays as it was
+    const QByteArray before = drawsFileBytes();
     p.home.writeFile(QStringLiteral("Pilot59.csv"), "20091003,17,4,51,9,23,38,9\r\n2009xx07,1,2,3,4,5,6,7\r\n20091010,1,2,3,4,5,6,7\r\n");
     f.BitBtn2Click();
-    EXPECT_EQ(history().size(), 1);
-    EXPECT_EQ(p.dialogs.errors.size(), 2);
+    EXPECT_EQ(drawsFileBytes(), before);
+    ASSERT_EQ(p.dialogs.errors.size(), 2);
+    EXPECT_TRUE(p.dialogs.errors.last().startsWith(QStringLiteral("Zeile 2 "))) << p.dialogs.errors.last().toStdString();
+}
+
+TEST_F(DrawsFileToolsTest, CsvWithAHeaderLineKeepsTheDrawsFile)
+{
+    zp::TForm1& f = p.start();
+    const QByteArray before = drawsFileBytes();
+    p.home.writeFile(QStringLiteral("Pilot59.csv"), "Datum,Z1,Z2,Z3,Z4,Z5,Z6,Zusatz\r\n20091003,17,4,51,9,23,38,9\r\n");
+    f.BitBtn2Click();
+    EXPECT_EQ(drawsFileBytes(), before);
+    EXPECT_EQ(history(), kOld);
+    ASSERT_EQ(p.dialogs.errors.size(), 1);
+    EXPECT_TRUE(p.dialogs.errors[0].startsWith(QStringLiteral("Zeile 1 "))) << p.dialogs.errors[0].toStdString();
+    EXPECT_TRUE(p.dialogs.errors[0].contains(QStringLiteral("Pilot59.csv")));
 }
 
 TEST_F(DrawsFileToolsTest, WebRebuildReadsPagesUntilOneWithoutDraws)
@@ -139,17 +176,72 @@ TEST_F(DrawsFileToolsTest, WebRebuildThatReadsNoPageKeepsTheHistory)
     EXPECT_EQ(p.dialogs.errors.size(), 1);
     EXPECT_EQ(history(), kOld);
 
-    // a first page without draws keeps it too
+    // a first page without draws keeps it too, and says so
     site.page(1, "<html>Wartung</html>");
     f.Button7Click();
     EXPECT_EQ(history(), kOld);
+    EXPECT_EQ(p.dialogs.errors.size(), 2);
 
     // no server at all
     p.main->state().addresses.statisticsSiteUrl = QStringLiteral("http://127.0.0.1:9");
     f.Button7Click();
     EXPECT_EQ(history(), kOld);
-    EXPECT_EQ(p.dialogs.errors.size(), 2);
+    EXPECT_EQ(p.dialogs.errors.size(), 3);
     EXPECT_TRUE(f.controls().rebuildFromStart->isEnabled());
+}
+
+// Sites that fail or never end: each leaves the draws file byte for byte and says which page.
+TEST_F(DrawsFileToolsTest, WebRebuildThatDoesNotReachTheEndKeepsTheDrawsFile)
+{
+    struct Case {
+        const char* what;
+        std::function<void(StatisticsSite&)> site;
+        const char* message;   // the start of the error shown
+        int pagesAsked;
+    };
+    const Case cases[] = {
+        {"second page fails",
+         [](StatisticsSite& s) {
+             s.page(1, drawPage("10.10.2009", {1, 2, 3, 4, 5, 6, 7}));
+             s.page(2, "Serverfehler", 500);
+         },
+         "Seite 2 ", 2},
+        {"second page does not convert",
+         [](StatisticsSite& s) {
+             s.page(1, drawPage("10.10.2009", {1, 2, 3, 4, 5, 6, 7}));
+             s.page(2, drawPage("xx.10.2009", {1, 2, 3, 4, 5, 6, 7}));
+         },
+         "Seite 2 ", 2},
+        {"every page the same",
+         [](StatisticsSite& s) { s.everyPage([](int) { return drawPage("10.10.2009", {1, 2, 3, 4, 5, 6, 7}); }); },
+         "Seite 2 wiederholt die Ausspielung vom 10.10.2009 von Seite 1", 2},
+        {"every page a new draw",
+         [](StatisticsSite& s) {
+             s.everyPage([](int n) { return drawPage(std::to_string(n) + ".01.2009", {1, 2, 3, 4, 5, 6, 7}); });
+         },
+         "Nach 5 Seiten", 5},
+        {"first page without draws",
+         [](StatisticsSite& s) { s.page(1, "<html>Wartung</html>"); },
+         "Die erste Seite (", 1},
+    };
+    zp::TForm1& f = p.start();
+    const QByteArray before = drawsFileBytes();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        StatisticsSite site;
+        c.site(site);
+        p.main->state().addresses.statisticsSiteUrl = site.base();
+        p.main->drawsFileTools().maxPages = 5;
+        p.dialogs.errors.clear();
+        f.Button7Click();
+        EXPECT_EQ(drawsFileBytes(), before);
+        EXPECT_EQ(history(), kOld);
+        EXPECT_EQ(site.pagesAsked(), c.pagesAsked);
+        ASSERT_EQ(p.dialogs.errors.size(), 1);
+        EXPECT_TRUE(p.dialogs.errors[0].startsWith(QString::fromUtf8(c.message))) << p.dialogs.errors[0].toStdString();
+        EXPECT_TRUE(p.dialogs.errors[0].endsWith(QStringLiteral("Die gespeicherten Ziehungen bleiben unverändert.")));
+        EXPECT_TRUE(f.controls().rebuildComplete->isEnabled());
+    }
 }
 
 TEST_F(DrawsFileToolsTest, UploadSendsEveryDrawAndPassesFailuresOver)
@@ -167,4 +259,24 @@ TEST_F(DrawsFileToolsTest, UploadSendsEveryDrawAndPassesFailuresOver)
     // the per-day export writes nothing
     f.SpeedButton14Click();
     EXPECT_FALSE(QFile::exists(p.home.path(QStringLiteral("20200108.txt"))));
+}
+
+// Closing the window ends a rebuild after its current page, keeps the history and then closes.
+TEST_F(DrawsFileToolsTest, ClosingTheWindowEndsTheWebRebuildFirst)
+{
+    StatisticsSite site;
+    zp::TForm1& f = p.start();
+    site.everyPage([&f](int n) {
+        if (n == 2)
+            QMetaObject::invokeMethod(&f, [&f] { f.close(); }, Qt::QueuedConnection);
+        return drawPage(std::to_string(n) + ".01.2009", {1, 2, 3, 4, 5, 6, 7});
+    });
+    p.main->state().addresses.statisticsSiteUrl = site.base();
+    const QByteArray before = drawsFileBytes();
+    f.Button7Click();
+    EXPECT_EQ(site.pagesAsked(), 2);
+    EXPECT_EQ(drawsFileBytes(), before);
+    EXPECT_TRUE(p.dialogs.errors.isEmpty());
+    QApplication::processEvents();
+    EXPECT_FALSE(f.isVisible());
 }

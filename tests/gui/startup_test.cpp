@@ -2,12 +2,14 @@
 #include "smalldisk.h"
 
 #include "draws/drawsfile.h"
+#include "fixtures/drawfixtures.h"
 #include "platform/dates.h"
 #include "print/ui/slippositionform.h"
 #include "print/ui/printsettingsdialog.h"
 
 #include <QComboBox>
 #include <QScreen>
+#include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
 #include <QFile>
@@ -435,4 +437,24 @@ TEST(Startup, StoredWindowSizeIsKeptOnTheScreen)
     p.stop();
     EXPECT_LE(p.settings().readInteger("height"), screen.height());
     EXPECT_LE(p.settings().readInteger("width"), screen.width());
+}
+
+// Saves killed midway in an earlier run: their temporary files go at the next start.
+TEST(Startup, LeftoversOfKilledSavesGoAtTheNextStart)
+{
+    Program p;
+    p.home.writeFile("ZahlenUK.dat", fixtures::bytesOf(fixtures::syntheticHistory(5, zp::dates::today() - 1)));
+    const QString settingsFile = zp::RegistryKey::fileForKey(QStringLiteral("\\SOFTWARE\\Quenzel\\Pilot59"));
+    QDir().mkpath(QFileInfo(settingsFile).absolutePath());
+    const QStringList leftovers = {p.home.path("ZahlenUK.dat.k1ll3d.tmp"), settingsFile + ".Ab12Cd.tmp"};
+    for (const QString& path : leftovers) {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("half");
+        f.flush();
+        ASSERT_TRUE(f.setFileTime(QDateTime::currentDateTime().addSecs(-3600), QFileDevice::FileModificationTime));
+    }
+    p.start();
+    for (const QString& path : leftovers)
+        EXPECT_FALSE(QFileInfo::exists(path)) << path.toStdString();
 }

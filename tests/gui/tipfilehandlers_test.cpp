@@ -87,6 +87,18 @@ TEST_F(TipFileTest, LoadFillsRowsAndTicketNumberKeepsLockedRowsAndRestoresTheDia
     EXPECT_TRUE(f.Textladen(p.home.path(QStringLiteral("full.zpt"))));
     EXPECT_EQ(f.state().losnummer, QStringLiteral("0815123"));
     EXPECT_EQ(p.field(11, 5)->text(), QStringLiteral("6"));
+    const qsizetype messagesBefore = p.dialogs.messages.size();
+
+    // one with control characters is left out and noted; the rows still load
+    QByteArray bad = full;
+    bad.replace("0815123", QByteArray("08\0" "15\x1b" "123", 9));
+    bad.replace(0, 1, "7");   // row 1 differs from before, so its load shows
+    p.home.writeFile(QStringLiteral("bad.zpt"), bad);
+    EXPECT_TRUE(f.Textladen(p.home.path(QStringLiteral("bad.zpt"))));
+    EXPECT_EQ(f.state().losnummer, QStringLiteral("0815123"));
+    EXPECT_EQ(p.field(0, 0)->text(), QStringLiteral("7"));
+    ASSERT_EQ(p.dialogs.messages.size(), messagesBefore + 1);
+    EXPECT_TRUE(p.dialogs.messages.last().contains(QStringLiteral("keine Scheinnummer")));
 
     // cancelled: the rows stay, the dialog is put back all the same
     c().loadTips->click();

@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QStringDecoder>
 #include <QStringEncoder>
 #include <QtEndian>
 #include <bit>
@@ -382,4 +383,34 @@ TEST_F(FullDiskRegistryTest, DamagedFileCopyIsNeverClaimedWhenItCouldNotBeWritte
     ASSERT_TRUE(key.open());
     EXPECT_EQ(readAll(key.fileName() + ".defekt"), damaged);
     EXPECT_TRUE(key.warning().contains("aufbewahrt")) << key.warning().toStdString();
+}
+
+// Half a surrogate pair, as a regedit export can hold it, is written back exactly as read:
+// UTF-8 cannot carry it, so the value goes into the hex form of a string.
+TEST_F(RegistryTest, UnpairedSurrogatesSurviveASave)
+{
+    const QString lone = QStringLiteral("a") + QChar(0xD800) + QStringLiteral("b");
+    const QString lowOnly = QString(QChar(0xDC00)) + QStringLiteral("ü");
+    const QString text = QStringLiteral("Windows Registry Editor Version 5.00\r\n\r\n"
+                                        "[HKEY_CURRENT_USER\\Software\\Quenzel\\Pilot59]\r\n")
+                         + QStringLiteral("\"Halb\"=\"%1\"\r\n\"Tief\"=\"%2\"\r\n\"Paar\"=\"x\U0001F600y\"\r\n").arg(lone, lowOnly);
+    QStringEncoder toUtf16(QStringEncoder::Utf16LE, QStringEncoder::Flag::WriteBom);
+    RegistryKey key(kKey);
+    ASSERT_TRUE(key.parse(toUtf16(text)));
+    ASSERT_EQ(key.readString("Halb"), lone);
+    ASSERT_EQ(key.readString("Tief"), lowOnly);
+    ASSERT_TRUE(key.save());
+
+    const QByteArray written = readAll(key.fileName());
+    QStringDecoder utf8(QStringDecoder::Utf8);
+    const QString decoded = utf8(written);
+    EXPECT_FALSE(utf8.hasError());
+    EXPECT_FALSE(decoded.contains(QLatin1Char('?')));
+    EXPECT_TRUE(written.contains("\"Paar\"=\"x\xF0\x9F\x98\x80y\"")) << written.toStdString();
+    RegistryKey again(kKey);
+    ASSERT_TRUE(again.open());
+    EXPECT_EQ(again.readString("Halb"), lone);
+    EXPECT_EQ(again.readString("Tief"), lowOnly);
+    EXPECT_EQ(again.readString("Paar"), QStringLiteral("x\U0001F600y"));
+    EXPECT_EQ(again.serialize(), written);
 }

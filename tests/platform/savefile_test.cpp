@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QDateTime>
 #include <QFileInfo>
 
 #include <sys/stat.h>
@@ -155,4 +156,96 @@ TEST(SaveFile, WhatStandsInTheWayIsLeftAsItWas)
     ASSERT_EQ(::lstat(QFile::encodeName(fifo).constData(), &st), 0);
     EXPECT_TRUE(S_ISFIFO(st.st_mode));
     EXPECT_EQ(filesIn(home.programFolder()), (QStringList{"ordner", "rohr"}));
+}
+
+// What killed saves left beside a file goes with the next save of that file; a young one
+// (a save under way elsewhere) and whatever only looks similar stay.
+TEST(SaveFile, LeftoversOfKilledSavesGoWithTheNextSave)
+{
+    TestHome home;
+    const QString folder = home.programFolder();
+    const QString target = folder + "Pilot59.reg";
+    auto leftover = [&](const QString& name, int ageSeconds) {
+        writeRaw(folder + name, "half");
+        QFile f(folder + name);
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(f.setFileTime(QDateTime::currentDateTime().addSecs(-ageSeconds), QFileDevice::FileModificationTime));
+    };
+    leftover("Pilot59.reg.a1B2c3.tmp", 3600);
+    leftover("Pilot59.reg.Zz9Yy8.tmp", zp::leftoverAgeSeconds + 5);
+    leftover("Pilot59.reg.young1.tmp", 0);          // may be another instance's save
+    leftover("Pilot59.reg.a1b2c.tmp", 3600);        // five characters: not one of ours
+    leftover("Pilot59.reg.a1-2c3.tmp", 3600);
+    leftover("Other.reg.a1B2c3.tmp", 3600);         // another file's
+    leftover("Pilot59.reg.tmp", 3600);
+    ASSERT_EQ(::symlink("Other.reg.a1B2c3.tmp", QFile::encodeName(folder + "Pilot59.reg.link01.tmp").constData()), 0);
+
+    ASSERT_TRUE(writeFileAtomically(target, "neu"));
+    EXPECT_EQ(readAll(target), "neu");
+    EXPECT_EQ(filesIn(folder), (QStringList{"Other.reg.a1B2c3.tmp", "Pilot59.reg", "Pilot59.reg.a1-2c3.tmp",
+                                            "Pilot59.reg.a1b2c.tmp", "Pilot59.reg.link01.tmp", "Pilot59.reg.tmp",
+                                            "Pilot59.reg.young1.tmp"}));
+}
+
+namespace {
+int renames = 0;
+int failSecondRename(const char* from, const char* to)
+{
+    if (++renames == 2) {
+        errno = EIO;
+        return -1;
+    }
+    return ::rename(from, to);
+}
+} // namespace
+
+// Two files written together: when the second cannot take its place, the first gets its old
+// content back (or goes again when it was new), and nothing is left beside them.
+TEST(SaveFile, FilesWrittenTogetherChangeAllOrNone)
+{
+    struct Case {
+        const char* what;
+        bool firstExists, secondExists;
+        bool secondRenameFails;
+        bool secondFolderMissing;
+    };
+    const Case cases[] = {
+        {"both there, second rename fails", true, true, true, false},
+        {"only the first there, second rename fails", true, false, true, false},
+        {"neither there, second rename fails", false, false, true, false},
+        {"second cannot be prepared", true, false, false, true},
+        {"all goes well", true, false, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TestHome home;
+        const QString folder = home.programFolder();
+        const QString first = folder + "sprache.txt";
+        const QString second = folder + (c.secondFolderMissing ? "fehlt/" : "") + "sprache.txt.trans";
+        if (c.firstExists)
+            writeRaw(first, "alter Katalog");
+        if (c.secondExists)
+            writeRaw(second, "alte Vorlage");
+        const QStringList before = filesIn(folder);
+        renames = 0;
+        zp::writeFilesTogetherRename = c.secondRenameFails ? failSecondRename : ::rename;
+        QString error;
+        const bool ok = zp::writeFilesTogether({{first, "neuer Katalog"}, {second, "neue Vorlage"}}, &error);
+        zp::writeFilesTogetherRename = ::rename;
+        const bool fails = c.secondRenameFails || c.secondFolderMissing;
+        EXPECT_EQ(ok, !fails);
+        if (fails) {
+            EXPECT_TRUE(error.contains("sprache.txt.trans")) << error.toStdString();
+            EXPECT_EQ(filesIn(folder), before);
+            EXPECT_EQ(QFileInfo::exists(first), c.firstExists);
+            if (c.firstExists)
+                EXPECT_EQ(readAll(first), "alter Katalog");
+            if (c.secondExists)
+                EXPECT_EQ(readAll(second), "alte Vorlage");
+        } else {
+            EXPECT_EQ(readAll(first), "neuer Katalog");
+            EXPECT_EQ(readAll(second), "neue Vorlage");
+            EXPECT_EQ(filesIn(folder), (QStringList{"sprache.txt", "sprache.txt.trans"}));
+        }
+    }
 }

@@ -226,6 +226,7 @@ TEST_F(TipFileReadingFiles, LineEndsAndLineCounts)
         QByteArray bytes;
         int rows;
         std::optional<QString> losnummer;
+        std::optional<QString> ignored = std::nullopt;   // a 13th line that is no ticket number
     };
     const Case cases[] = {
         {"empty file", "", 0, std::nullopt},
@@ -235,7 +236,13 @@ TEST_F(TipFileReadingFiles, LineEndsAndLineCounts)
         {"mixed line ends", QByteArray(twelve).replace("3,,,,,\r\n", "3,,,,,\n") + "1234567", 12, QString("1234567")},
         {"lines after the 13th", twelve + "1234567\r\n9999999\r\n,,,,,\r\n", 12, QString("1234567")},
         {"empty ticket line", twelve + "\r\n", 12, QString()},
-        {"ticket line unchanged", twelve + " 12a:b,c\r\n", 12, QString(" 12a:b,c")},
+        {"ticket line of words", twelve + " 12a:b,c\r\n", 12, std::nullopt, QString(" 12a:b,c")},
+        {"ticket line with a NUL byte", twelve + QByteArray("123\0" "456\r\n", 9), 12, std::nullopt,
+         QString::fromLatin1("123\0" "456", 7)},
+        {"ticket line with control characters", twelve + "12\x1b[2J34\t5\r\n", 12, std::nullopt,
+         QString("12\x1b[2J34\t5")},
+        {"ticket line of eight digits", twelve + "12345678\r\n", 12, std::nullopt, QString("12345678")},
+        {"ticket line of seven digits", twelve + "0000001\r\n", 12, QString("0000001")},
         {"CR before end of file", twelve + "7654321\r", 12, QString("7654321")},
         {"twelve lines without end", twelve.chopped(2), 12, std::nullopt},
     };
@@ -247,6 +254,7 @@ TEST_F(TipFileReadingFiles, LineEndsAndLineCounts)
         for (int i = 0; i < c.rows && c.rows == 12; ++i)
             EXPECT_EQ(content.rows[i][0], QString::number(i + 1));
         EXPECT_EQ(content.losnummer, c.losnummer);
+        EXPECT_EQ(content.ignoredTicketLine, c.ignored);
     }
 }
 
@@ -256,7 +264,7 @@ TEST_F(TipFileReadingFiles, ByteOrderMarkAndWindowsBytesAreText)
                                             ",,,,,\r\n,,,,,\r\n,,,,,\r\n,,,,,\r\n,,,,,\r\n,,,,,\r\nNr\xfc\r\n");
     ASSERT_EQ(content.rows.size(), 12);
     EXPECT_EQ(content.rows[0], fields({"1", "2", "3", "4", "5", "6"}));
-    EXPECT_EQ(content.losnummer, QStringLiteral("Nrü"));
+    EXPECT_EQ(content.ignoredTicketLine, QStringLiteral("Nrü"));
 }
 
 TEST_F(TipFileReadingFiles, RoundTripOfTheFullVariant)
@@ -386,7 +394,7 @@ TEST_F(TipFileReadingFiles, AFileOfSeveralGigabytesIsReadOnlyAsFarAsItsLines)
         } else {
             EXPECT_TRUE(content.ok()) << content.error.toStdString();
             EXPECT_EQ(content.rows.size(), 12);
-            EXPECT_EQ(content.losnummer, QString("13,,,,,"));
+            EXPECT_EQ(content.ignoredTicketLine, QString("13,,,,,"));
         }
     }
 }
@@ -421,7 +429,7 @@ TEST(TipFileReadingDevice, TakesNoMoreThanThirteenLinesFromAnEndlessSource)
     const tf::TipFileContent content = tf::readTipFile(lines, "endlos.zpt");
     EXPECT_TRUE(content.ok());
     EXPECT_EQ(content.rows.size(), 12);
-    EXPECT_EQ(content.losnummer, QString("1,2,3,4,5,6"));
+    EXPECT_EQ(content.ignoredTicketLine, QString("1,2,3,4,5,6"));
     EXPECT_LT(lines.consumed, kBound);
 
     EndlessDevice noLineEnd("9");

@@ -11,6 +11,7 @@
 #include "platform/ui/dialogs.h"
 
 #include <QFile>
+#include <QHash>
 #include <algorithm>
 #include <QLineEdit>
 #include <QPushButton>
@@ -20,6 +21,14 @@ namespace zp {
 namespace {
 
 const QString kAskCaption = QStringLiteral("Ziehungsdaten löschen?");
+// Every failed rebuild ends with this: the history is only replaced by a complete one.
+const QString kHistoryKept = QStringLiteral(" Die gespeicherten Ziehungen bleiben unverändert.");
+const QString kCsvLineFailed = QStringLiteral("Zeile %1 der Datei „%2“: %3");
+const QString kPageFailed = QStringLiteral("Seite %1 (%2): %3");
+const QString kFirstPageWithoutDraws = QStringLiteral("Die erste Seite (%1) enthält keine Ausspielung.");
+const QString kPageRepeated = QStringLiteral("Seite %1 wiederholt die Ausspielung vom %2 von Seite %3.");
+const QString kTooManyPages = QStringLiteral("Nach %1 Seiten kam noch keine Seite ohne Ausspielung; "
+                                             "der Neuaufbau wurde abgebrochen.");
 
 } // namespace
 
@@ -58,15 +67,16 @@ void DrawsFileTools::rebuildFromCsv()
         return;
     }
     const drawstools::CsvContent csv = drawstools::parseCsv(file.readAll());
+    if (!csv.error.isEmpty()) {
+        // a header line or a damaged line must not cost the history
+        Dialogs::current().showError(kCsvLineFailed.arg(QString::number(csv.errorLine), path, csv.error) + kHistoryKept);
+        return;
+    }
     try {
-        // the lines before one that does not convert make the new history
         history_.replaceAll(csv.records);
     } catch (const DrawsFileError& e) {
         Dialogs::current().showError(QString::fromUtf8(e.what()));
-        return;
     }
-    if (!csv.error.isEmpty())
-        Dialogs::current().showError(csv.error);
 }
 
 void DrawsFileTools::rebuildFromWeb()
@@ -94,37 +104,58 @@ void DrawsFileTools::rebuildFromWeb()
     for (QPushButton* b : buttons)
         b->setEnabled(false);
 
-    // The new history grows beside the old one, which stays until at least one draw came in.
+    // The new history grows beside the old one, which stays unless every page was read.
     QList<DrawRecord> rebuilt;
+    QHash<double, int> pageOfDate;   // a site that serves one page again never ends otherwise
     QString failure;
+    stopRequested_ = false;
     HttpClient client;
     client.setTimeoutMs(timeoutMs);
     client.setProxy(host, port);
     for (int page = 1;; ++page) {
+        if (stopRequested_)
+            break;
+        if (page > maxPages) {
+            failure = kTooManyPages.arg(maxPages);
+            break;
+        }
         HttpResponse response;
         const QString url = drawstools::statisticsPageUrl(base, page);
         runKeepingEventsAlive([&] { response = client.get(url); });
         if (!response.transportOk) {
-            failure = response.error;
+            failure = kPageFailed.arg(QString::number(page), url, response.error);
             break;
         }
         if (response.status < 200 || response.status > 299) {
-            failure = QStringLiteral("Die Seite %1 konnte nicht gelesen werden: %2").arg(url, response.statusLine);
+            failure = kPageFailed.arg(QString::number(page), url, response.statusLine);
             break;
         }
         const QString html = QString::fromLatin1(response.body);
-        if (!drawstools::isDrawPage(html))
+        if (!drawstools::isDrawPage(html)) {
+            if (page == 1)
+                failure = kFirstPageWithoutDraws.arg(url);
             break;
-        const std::optional<QList<DrawRecord>> draws = drawstools::drawsOfPage(html, &failure);
-        if (!draws)
+        }
+        QString error;
+        const std::optional<QList<DrawRecord>> draws = drawstools::drawsOfPage(html, &error);
+        if (!draws) {
+            failure = kPageFailed.arg(QString::number(page), url, error);
             break;
+        }
+        // the draws of one page share their date
+        const double date = draws->first().date;
+        if (const auto seen = pageOfDate.constFind(date); seen != pageOfDate.constEnd()) {
+            failure = kPageRepeated.arg(QString::number(page), dates::formatDate(date), QString::number(*seen));
+            break;
+        }
+        pageOfDate.insert(date, page);
         for (const DrawRecord& r : *draws) {
             showDrawLabels(state_, c_, r, false);
             rebuilt.append(r);
         }
     }
 
-    if (!rebuilt.isEmpty()) {
+    if (!stopRequested_ && failure.isEmpty()) {
         // the file is kept in date order, whatever order the pages come in
         std::stable_sort(rebuilt.begin(), rebuilt.end(),
                          [](const DrawRecord& a, const DrawRecord& b) { return a.date < b.date; });
@@ -133,13 +164,17 @@ void DrawsFileTools::rebuildFromWeb()
         } catch (const DrawsFileError& e) {
             failure = QString::fromUtf8(e.what());
         }
+    } else if (!failure.isEmpty()) {
+        failure += kHistoryKept;
     }
     for (QPushButton* b : buttons)
         b->setEnabled(true);
     state_.drawUpdateRunning = false;
     running_ = false;
-    if (!failure.isEmpty())
+    // a rebuild ended by closing the window needs no message
+    if (!failure.isEmpty() && !stopRequested_)
         Dialogs::current().showError(failure);
+    emit finished();
 }
 
 void DrawsFileTools::uploadAll()
@@ -165,13 +200,20 @@ void DrawsFileTools::uploadAll()
     client.setTimeoutMs(timeoutMs);
     client.setProxy(host, port);
     // the answers are of no interest and a failed request is passed over
+    stopRequested_ = false;
     runKeepingEventsAlive([&] {
-        for (const DrawRecord& r : records)
+        for (const DrawRecord& r : records) {
+            if (stopRequested_)
+                break;
             client.get(drawstools::uploadUrl(base, r));
+        }
     });
     state_.drawUpdateRunning = false;
     running_ = false;
+    emit finished();
 }
+
+void DrawsFileTools::requestStop() { stopRequested_ = true; }
 
 void DrawsFileTools::exportDays()
 {

@@ -5,8 +5,11 @@
 #include "core/mainstate.h"
 #include "core/ui/maincontrols.h"
 #include "draws/drawhistory.h"
+#include "draws/drawstools.h"
 
 #include <QObject>
+
+#include <atomic>
 
 namespace zp {
 
@@ -15,8 +18,17 @@ class DrawsFileTools : public QObject {
 public:
     DrawsFileTools(MainState& state, DrawHistory& history, const MainControls& controls);
 
-    // Seam for tests: the request time-out.
+    // Seams for tests: the request time-out and the web rebuild's page limit.
     long timeoutMs = 30000;
+    int maxPages = drawstools::MaxStatisticsPages;
+
+    // A rebuild or upload is under way; a stop request ends it after the current request,
+    // and an ended rebuild keeps the old history.
+    bool running() const { return running_; }
+    void requestStop();
+
+signals:
+    void finished();
 
 public slots:
     void rebuildFromCsv();
@@ -31,6 +43,7 @@ private:
     DrawHistory& history_;
     const MainControls& c_;
     bool running_ = false;
+    std::atomic<bool> stopRequested_{false};
 };
 
 } // namespace zp

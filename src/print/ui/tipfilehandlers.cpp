@@ -53,6 +53,8 @@ bool PrintController::textladen(const QString& path)
             rows_.field(r, p)->setText(content.rows[r][std::size_t(p)]);
     if (content.losnummer)
         state_.losnummer = *content.losnummer;
+    else if (content.ignoredTicketLine)
+        Dialogs::current().showMessage(tipfile::ignoredTicketLineNote(path));
     if (!content.ok()) {
         Dialogs::current().showError(content.error);
         return false;

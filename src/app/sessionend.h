@@ -1,0 +1,11 @@
+#pragma once
+// How the program ends with the desktop session: a termination signal closes the main
+// window the way its close box does, the session manager's request to keep data writes the
+// settings, and a closed main window ends the program even while other windows are open.
+namespace zp {
+
+class TForm1;
+
+void endWithSession(TForm1& main);
+
+} // namespace zp
