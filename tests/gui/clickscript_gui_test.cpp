@@ -434,3 +434,20 @@ TEST(ScriptChooser, ListsTemplatesKeepsTheStoredOneAndZeroesEmptyNumbers)
     EXPECT_EQ(f.lastRefresh(), zp::scriptrefresh::Outcome::NoLocalFile);
     EXPECT_FALSE(QFileInfo::exists(p.home.path("Script/neu.qks")));
 }
+
+TEST(ScriptChooser, PlainHttpServerIsNotAskedAndTheUserIsTold)
+{
+    Program p;
+    QDir().mkpath(p.home.path("Script"));
+    p.home.writeFile("Script/A.qks", "lokal");
+    zp::TQKSForm f;
+    f.FormShow();
+    f.scriptServerURL = QStringLiteral("http://scripts.example");
+    f.BitBtn2Click();
+    EXPECT_EQ(f.result(), QDialog::Accepted);
+    EXPECT_EQ(f.lastRefresh(), zp::scriptrefresh::Outcome::InsecureAddress);
+    ASSERT_EQ(p.dialogs.messages.size(), 1);
+    EXPECT_TRUE(p.dialogs.messages[0].contains(QStringLiteral("http://scripts.example")));
+    EXPECT_TRUE(p.dialogs.messages[0].contains(QStringLiteral("https")));
+    EXPECT_EQ(p.home.readFile("Script/A.qks"), QByteArray("lokal"));
+}
