@@ -3,6 +3,7 @@
 #include "platform/inifile.h"
 #include "platform/programfolder.h"
 #include "platform/secretbox.h"
+#include "smalldisk.h"
 #include "testsupport.h"
 
 #include <QCoreApplication>
@@ -276,4 +277,24 @@ TEST_F(MailSettingsTest, ValuesOfOtherProgramsAreTakenAsWrittenAndUnknownLinesSt
         EXPECT_TRUE(bytes.contains(kept)) << kept << "\n--\n" << bytes.constData();
     EXPECT_FALSE(bytes.contains("a;b"));
     expectSame(file.load().values, load.values);
+}
+
+TEST_F(MailSettingsTest, AFullDiskIsReportedAndTheOldFileStaysWhole)
+{
+    SmallDisk disk(64);
+    REQUIRE_SMALL_DISK(disk);
+    const QString onDisk = disk.path(QStringLiteral("ziffernpilot.ini"));
+    MailSettingsFile file(onDisk);
+    ASSERT_TRUE(file.save(sample()));
+    const QByteArray before = readAll(onDisk);
+    disk.fill();
+
+    MailSettings changed = sample();
+    changed.to = QString(8000, QLatin1Char('x'));
+    QString error;
+    EXPECT_FALSE(file.save(changed, &error));
+    EXPECT_TRUE(error.contains(QStringLiteral("konnten nicht"))) << error.toStdString();
+    disk.release();
+    EXPECT_EQ(readAll(onDisk), before);
+    expectSame(file.load().values, sample());
 }
