@@ -10,6 +10,8 @@ namespace zp {
 
 namespace {
 
+const char kUnreadableText[] = "Die Datei „%1“ konnte nicht gelesen werden.";
+
 int hexValue(QChar c)
 {
     const char16_t u = c.unicode();
@@ -197,13 +199,13 @@ bool IniFile::load(const QString& path, QString* error)
     QFile f(path);
     if (info.isDir() || !f.open(QIODevice::ReadOnly)) {
         if (error)
-            *error = QStringLiteral("Die Datei „%1“ kann nicht gelesen werden.").arg(path);
+            *error = QString::fromUtf8(kUnreadableText).arg(path);
         return false;
     }
     const QByteArray bytes = f.readAll();
     if (f.error() != QFileDevice::NoError) {
         if (error)
-            *error = QStringLiteral("Die Datei „%1“ kann nicht gelesen werden.").arg(path);
+            *error = QString::fromUtf8(kUnreadableText).arg(path);
         return false;
     }
     parse(bytes);
