@@ -24,8 +24,8 @@ int hexValue(QChar c)
     return -1;
 }
 
-// The escapes QSettings writes and reads. Empty when s holds a bare '"' or a backslash
-// that starts no escape: then it was not written that way.
+// The escapes QSettings writes. Empty when s holds a bare '"' or a backslash that starts
+// none of them: then it was not written that way.
 std::optional<QString> unescape(const QString& s)
 {
     QString out;
@@ -50,7 +50,8 @@ std::optional<QString> unescape(const QString& s)
         case 'r': out += QChar(u'\r'); break;
         case 't': out += QChar(u'\t'); break;
         case 'v': out += QChar(u'\v'); break;
-        case '"': case '\'': case '?': case '\\': out += QChar(e); break;
+        case '"': case '\\': out += QChar(e); break;
+        case '0': out += QChar(u'\0'); break;
         case 'x': {
             uint v = 0;
             qsizetype digits = 0;
@@ -64,13 +65,6 @@ std::optional<QString> unescape(const QString& s)
             break;
         }
         default:
-            if (e >= '0' && e <= '7') {
-                uint v = e - '0';
-                for (int k = 0; k < 2 && i + 1 < n && s[i + 1] >= u'0' && s[i + 1] <= u'7'; ++k)
-                    v = v * 8 + (s[++i].unicode() - '0');
-                out += QChar(char16_t(v));
-                break;
-            }
             return std::nullopt;
         }
     }
@@ -194,7 +188,7 @@ bool IniFile::load(const QString& path, QString* error)
     lines_.clear();
     crlf_ = false;
     const QFileInfo info(path);
-    if (!info.exists() && !info.isSymLink())
+    if (!info.exists())
         return true;
     QFile f(path);
     if (info.isDir() || !f.open(QIODevice::ReadOnly)) {
