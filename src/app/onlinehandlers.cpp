@@ -9,13 +9,9 @@
 #include "online/ui/orderform.h"
 #include "online/ui/scriptchooserform.h"
 #include "online/ui/tipmailcontroller.h"
-#include "platform/dates.h"
 #include "platform/ui/controls.h"
-#include "draws/ui/drawnavigator.h"
 #include "print/ui/printcontroller.h"
 #include "print/ui/printsettingsdialog.h"
-#include "stats/ticketnumber.h"
-#include "stats/ui/chartcontroller.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
