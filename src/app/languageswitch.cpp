@@ -325,9 +325,10 @@ lang::LinesFile readFile(const QString& path, const char* codePage)
 void replaceItems(RadioGroup* group, const QStringList& items)
 {
     const int index = group->itemIndex();
+    const qsizetype before = group->items().size();
     group->setItems(items);
-    // a shorter list keeps a selection: the last item
-    if (index >= items.size())
+    // a shorter list keeps a selection: the last item (an index outside the old list stays)
+    if (index < before && index >= items.size())
         group->setItemIndex(int(items.size()) - 1);
 }
 

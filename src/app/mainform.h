@@ -50,6 +50,7 @@ public:
     CalculationController& calculation() { return *calculation_; }
     TipMailController& tipMail() { return *tipMail_; }
     ClickScriptHandIn& clickScript() { return *clickScript_; }
+    OnlineDispatcher& dispatcher() { return *dispatcher_; }
     PrintController& print() { return *print_; }
     PerDrawChartController& perDrawCharts() { return *perDrawCharts_; }
 

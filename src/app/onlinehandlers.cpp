@@ -9,12 +9,9 @@
 #include "online/ui/orderform.h"
 #include "online/ui/scriptchooserform.h"
 #include "online/ui/tipmailcontroller.h"
-#include "platform/dates.h"
 #include "platform/ui/controls.h"
-#include "draws/ui/drawnavigator.h"
 #include "print/ui/printcontroller.h"
-#include "stats/ticketnumber.h"
-#include "stats/ui/chartcontroller.h"
+#include "print/ui/printsettingsdialog.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -25,38 +22,34 @@ namespace zp {
 
 namespace {
 
-// The hand-in's view of the window. The print dialog and the order form do not carry their
-// game boxes and price yet, so the games come from the stored choice and the draw-day rule
-// the print run presets.
+// The hand-in's view of the window: the Superzahl choice and the ticket number as the
+// online road makes them, and the print dialog's game boxes as they stand.
 class WindowHandInHost : public HandInHost {
 public:
     explicit WindowHandInHost(TForm1& form) : form_(form) {}
 
     int chooseSuperzahl() override
     {
-        const SuperzahlSettings settings = superzahlSettingsOf(form_.controls());
-        QList<DrawRecord> records;
-        if (!readHistory(form_.history(), records))
+        // runs the Superzahl charts and puts the choice into the print dialog
+        const int superzahl = form_.SuperzahlWahl();
+        if (superzahl < 0 || !forms().form5)
             return -1;
-        RandomGenerator& rng = RandomGenerator::shared();
-        const SuperzahlChoice choice = zp::chooseSuperzahl(settings, records, chartInput(form_.controls()), rng);
-        // the new ticket number keeps the Superzahl; this road uses only that digit
-        generateTicketNumber(settings.ticketNumberLevel, choice.superzahl, records, rng);
-        return choice.superzahl;
+        // a new ticket number in the dialog's digits that keeps the Superzahl
+        forms().form5->SpeedButton2Click();
+        return superzahl;
     }
 
     clickscript::Games games() const override
     {
-        const MainState& s = form_.state();
-        const MainControls& c = form_.controls();
         clickscript::Games g;
-        g.spiel77 = s.spiel77Ja != 0;
-        g.super6 = s.super6Ja != 0;
-        g.glueck = s.glueckJa != 0;
-        // Thursday to Saturday the next draw is Saturday's, else Wednesday's
-        const bool saturdayOnly = c.box(&CalcParams::saturdayOnly)->isChecked();
-        g.saturday = saturdayOnly || dates::dayOfWeek(dates::today()) > 4;
-        g.wednesday = !g.saturday;
+        const TForm5* f5 = forms().form5;
+        if (!f5)
+            return g;
+        g.wednesday = f5->wednesday()->isChecked();
+        g.saturday = f5->saturday()->isChecked();
+        g.glueck = f5->glueck()->checkState() == Qt::Checked;
+        g.spiel77 = f5->spiel77()->checkState() == Qt::Checked;
+        g.super6 = f5->super6()->checkState() == Qt::Checked;
         return g;
     }
 

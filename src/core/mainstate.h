@@ -34,6 +34,7 @@ struct RunFlags {
     bool tipsValid = false;
     bool calculationRunning = false;     // the whole run, from the click to its end
     bool drawUpdateRunning = false;
+    bool handInRunning = false;          // "Ab&geben" waits for the submission service
 };
 
 // Settings kept in fields rather than controls.

@@ -1,7 +1,8 @@
 #pragma once
 // The e-mail client's own settings: an INI file beside the executable, named like it with
-// ".ini", sections "SMTP" (Host, User, Pass) and "MAIL" (From, To, CC). The password is
-// kept protected (platform/secretbox); a clear-text value from an older file is still read.
+// ".ini", sections "SMTP" (Host, User, Pass) and "MAIL" (From, To, CC), in the plain INI form
+// (platform/inifile). The password is kept protected (platform/secretbox); a clear-text value
+// from an older file is still read.
 #include <QString>
 #include <QStringList>
 
@@ -31,10 +32,11 @@ public:
     static QString defaultPath();
     QString path() const { return path_; }
 
-    // A missing file or key gives empty values; never fails.
+    // A missing file or key gives empty values; never fails. Values are read as written.
     MailSettingsLoad load() const;
 
-    // Writes the six keys (the file is replaced atomically). When the password is empty and
+    // Writes the six keys through the safe write; the other lines of the file stay as they
+    // are, and a file that exists but cannot be read is not replaced. When the password is empty and
     // `keepStoredPass` holds a protected value that could not be read, that value is written
     // back unchanged, so a lost key file does not silently destroy it. False with a German
     // error text when the file cannot be written; the password is then never written clear.

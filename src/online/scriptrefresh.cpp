@@ -35,8 +35,32 @@ QString requestUrl(const QString& serverURL, const QString& scriptPath)
     if (base.isEmpty() || name.isEmpty())
         return {};
     if (!base.contains(QStringLiteral("://")))
-        base.prepend(QStringLiteral("http://"));
+        base.prepend(QStringLiteral("https://"));
     return base + QStringLiteral("/scripts/") + QString::fromLatin1(QUrl::toPercentEncoding(name + QStringLiteral(".txt")));
+}
+
+bool secureAddress(const QString& url)
+{
+    const QUrl u(url);
+    const QString scheme = u.scheme().toLower();
+    if (scheme == QLatin1String("https"))
+        return true;
+    if (scheme != QLatin1String("http"))
+        return false;
+    const QString host = u.host().toLower();
+    if (host == QLatin1String("localhost") || host == QLatin1String("::1"))
+        return true;
+    // 127.0.0.0/8, written as four decimal parts
+    const QStringList parts = host.split(QLatin1Char('.'));
+    if (parts.size() != 4 || parts.first() != QLatin1String("127"))
+        return false;
+    for (const QString& p : parts) {
+        bool ok = false;
+        const int v = p.toInt(&ok);
+        if (!ok || v < 0 || v > 255)
+            return false;
+    }
+    return true;
 }
 
 QDateTime parseHttpDate(const QString& text)
@@ -63,6 +87,9 @@ Outcome refresh(const QString& scriptPath, const QString& serverURL, HttpClient&
     const QString url = requestUrl(serverURL, scriptPath);
     if (url.isEmpty())
         return Outcome::NoServer;
+    if (!secureAddress(url))
+        return Outcome::InsecureAddress;
+    client.setHttpsOnly(QUrl(url).scheme().compare(QLatin1String("https"), Qt::CaseInsensitive) == 0);
     client.setTimeoutMs(TimeoutMs);
     client.setMaxBodyBytes(clickscript::MaxTemplateBytes);
     const HttpResponse r = client.get(url);

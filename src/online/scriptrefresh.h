@@ -18,14 +18,20 @@ constexpr long TimeoutMs = 10000;
 QStringList listScripts(const QString& folder);
 
 // serverURL + "/scripts/" + the file name of scriptPath (after the last '/', '\' or ':')
-// + ".txt", the name percent-encoded; empty when the server or the name is empty.
+// + ".txt", the name percent-encoded; empty when the server or the name is empty. A server
+// given without a scheme is asked over https.
 QString requestUrl(const QString& serverURL, const QString& scriptPath);
 
 // An HTTP date ("Sun, 06 Nov 1994 08:49:37 GMT", also the two older forms); invalid when
 // it is none.
 QDateTime parseHttpDate(const QString& text);
 
+// A template replaced by the refresh is run by the click-script program, so it only comes
+// over https with its certificate checked; plain http is taken for the own machine only.
+bool secureAddress(const QString& url);
+
 enum class Outcome {
+    InsecureAddress,   // not https (nor the own machine): nothing was asked
     Replaced,          // the server's copy was newer and now is the local file
     NotNewer,          // the server's copy is as old or older
     NoLocalFile,       // nothing to refresh: the file does not exist

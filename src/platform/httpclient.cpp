@@ -1,5 +1,7 @@
 #include "platform/httpclient.h"
 
+#include <QFile>
+
 #include "platform/strconv.h"
 
 #include <curl/curl.h>
@@ -125,8 +127,12 @@ HttpResponse HttpClient::get(const QString& url)
     curl_easy_setopt(c, CURLOPT_URL, urlBytes.constData());
     curl_easy_setopt(c, CURLOPT_HTTPGET, 1L);
     // only web addresses, also after a redirect: no file:// or other schemes
-    curl_easy_setopt(c, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(c, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    const char* protocols = httpsOnly_ ? "https" : "http,https";
+    curl_easy_setopt(c, CURLOPT_PROTOCOLS_STR, protocols);
+    curl_easy_setopt(c, CURLOPT_REDIR_PROTOCOLS_STR, protocols);
+    const QByteArray caBytes = QFile::encodeName(caFile_);
+    if (!caFile_.isEmpty())
+        curl_easy_setopt(c, CURLOPT_CAINFO, caBytes.constData());
     curl_easy_setopt(c, CURLOPT_FOLLOWLOCATION, 1L);
     curl_easy_setopt(c, CURLOPT_MAXREDIRS, 10L);
     curl_easy_setopt(c, CURLOPT_TIMEOUT_MS, timeoutMs_);

@@ -39,6 +39,10 @@ public:
     long timeoutMs() const { return timeoutMs_; }
     // Larger bodies are refused rather than kept in memory.
     void setMaxBodyBytes(qint64 n) { maxBodyBytes_ = n; }
+    // Only https, also after a redirect. The certificate is always checked.
+    void setHttpsOnly(bool on) { httpsOnly_ = on; }
+    // Certificates to trust in place of the system's (a local test server's own).
+    void setCaFile(const QString& path) { caFile_ = path; }
 
     // Blocking; may run on any thread, but one request at a time per client. Cookies set
     // by earlier answers of the same client are sent again.
@@ -51,6 +55,8 @@ private:
     int proxyPort_ = 0;
     long timeoutMs_ = 30000;
     qint64 maxBodyBytes_ = 4 * 1024 * 1024;
+    bool httpsOnly_ = false;
+    QString caFile_;
 };
 
 // The proxy port typed beside the proxy host: a whole number, and 1..65535 when a host

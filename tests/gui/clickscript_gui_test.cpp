@@ -4,7 +4,9 @@
 #include "online/ui/scriptchooserform.h"
 #include "platform/dates.h"
 #include "platform/secretbox.h"
+#include "print/ui/printsettingsdialog.h"
 #include "program.h"
+#include "smalldisk.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -254,6 +256,139 @@ TEST_F(ClickScriptHandInTest, OverlongValueIsRefusedBeforeAnythingIsWritten)
     EXPECT_FALSE(klickwerk().valueExists("Pilot59Text2"));
 }
 
+TEST_F(ClickScriptHandInTest, GamePlaceholdersFollowThePrintDialogsBoxesAsTheyStand)
+{
+    installProgram();
+    p.home.writeFile("Script/A.qks", "[MI]/[SA]/[MISA] [GLUECK]/[SPIEL77]/[SUPER6]");
+    zp::TForm5& d = *zp::forms().form5;
+    const struct {
+        bool wednesday, saturday, glueck, spiel77, super6;
+        const char* filled;
+    } cases[] = {
+        {false, false, false, false, false, "NEIN/NEIN/NEIN NEIN/NEIN/NEIN"},
+        {true, false, true, false, false, "JA/NEIN/NEIN JA/NEIN/NEIN"},
+        {false, true, false, true, false, "NEIN/JA/NEIN NEIN/JA/NEIN"},
+        {true, true, false, false, true, "JA/JA/JA NEIN/NEIN/JA"},
+    };
+    for (const auto& c : cases) {
+        d.wednesday()->setChecked(c.wednesday);
+        d.saturday()->setChecked(c.saturday);
+        d.glueck()->setChecked(c.glueck);
+        d.spiel77()->setChecked(c.spiel77);
+        d.super6()->setChecked(c.super6);
+        QFile::remove(received());
+        chooser({});
+        handIn();
+        EXPECT_TRUE(p.dialogs.messages.isEmpty()) << c.filled;
+        EXPECT_EQ(p.home.readFile("Tipps/" + zp::dates::formatYmd(zp::dates::today()) + ".qks"), QByteArray(c.filled));
+        EXPECT_EQ(p.settings().readInteger(QStringLiteral("Spiel77Ja")), c.spiel77 ? 1 : 0) << c.filled;
+        EXPECT_EQ(p.settings().readInteger(QStringLiteral("Super6Ja")), c.super6 ? 1 : 0) << c.filled;
+        EXPECT_EQ(p.settings().readInteger(QStringLiteral("GlueckJa")), c.glueck ? 1 : 0) << c.filled;
+    }
+}
+
+TEST_F(ClickScriptHandInTest, TicketNumberGoesIntoThePrintDialogAndTheSuperzahlChartStays)
+{
+    installProgram();
+    zp::TForm5& d = *zp::forms().form5;
+    d.setTicketDigits({9, 9, 9, 9, 9, 9, 9});
+    p.main->controls().distributionChartLink->click();   // some other chart on the page
+    chooser({});
+    handIn();
+    EXPECT_TRUE(p.dialogs.messages.isEmpty());
+    // option 1 on an empty history: Superzahl 0, a freshly drawn number that ends in it
+    const zp::TicketDigits digits = d.ticketDigits();
+    EXPECT_EQ(digits[6], 0);
+    EXPECT_EQ(d.upDown(9)->position(), 0);
+    EXPECT_EQ(p.main->state().losnummer, QStringLiteral("0000000"));
+    EXPECT_EQ(p.main->state().series.title, p.main->state().messages[3]);
+    EXPECT_EQ(p.main->state().series.count(), 10);
+    EXPECT_EQ(p.main->controls().pages->currentWidget(), p.main->controls().tipPage);
+}
+
+TEST_F(ClickScriptHandInTest, OnlyAWebAddressIsOpenedForTheInstaller)
+{
+    const struct {
+        const char* setting;
+        const char* opened;
+    } cases[] = {
+        {"file:///tmp/setup", nullptr},
+        {"smb://server/freigabe", nullptr},
+        {"ftp://server.example", nullptr},
+        {"https://download.example/", "https://download.example/dateien/Tastsetup.exe"},
+        {"download.example", "http://download.example/dateien/Tastsetup.exe"},
+    };
+    for (const auto& c : cases) {
+        opened.clear();
+        p.dialogs.messages.clear();
+        p.dialogs.questions.clear();
+        p.dialogs.yesNoAnswers = {true};
+        p.main->state().clickScriptDownloadUrl = QString::fromLatin1(c.setting);
+        chooser({});
+        handIn();
+        if (c.opened) {
+            EXPECT_EQ(opened, QStringList{QString::fromLatin1(c.opened)}) << c.setting;
+            EXPECT_EQ(p.dialogs.questions.size(), 1) << c.setting;
+        } else {
+            EXPECT_TRUE(opened.isEmpty()) << c.setting;
+            EXPECT_TRUE(p.dialogs.questions.isEmpty()) << c.setting;
+            ASSERT_EQ(p.dialogs.messages.size(), 1) << c.setting;
+            EXPECT_TRUE(p.dialogs.messages[0].contains(QString::fromLatin1(c.setting))) << c.setting;
+        }
+    }
+}
+
+TEST_F(ClickScriptHandInTest, SettingsThatCannotBeWrittenAreShownAndNothingIsStarted)
+{
+    installProgram();
+    const QString keyFile = klickwerk().fileName();
+    SmallDisk disk;
+    const struct {
+        const char* what;
+        std::function<void()> block;
+        std::function<void()> unblock;
+    } cases[] = {
+        // the key's file lies on a full disk: it reads, but a new copy cannot be written
+        {"disk full",
+         [&] {
+             QFile::copy(keyFile, disk.path("Settings.reg"));
+             QFile::rename(keyFile, keyFile + ".echt");
+             QFile::link(disk.path("Settings.reg"), keyFile);
+             disk.fill();
+         },
+         [&] {
+             disk.release();
+             QFile::remove(keyFile);
+             QFile::rename(keyFile + ".echt", keyFile);
+         }},
+        // TEXT2 cannot be protected: it must not be written in clear instead
+        {"no key for TEXT2",
+         [&] {
+             QFile::remove(zp::secretKeyFile());
+             QDir().mkpath(zp::secretKeyFile());
+         },
+         [&] { QDir(zp::secretKeyFile()).removeRecursively(); }},
+    };
+    for (const auto& c : cases) {
+        if (!disk.mounted() && QByteArray(c.what) == "disk full")
+            continue;
+        c.block();
+        p.dialogs.errors.clear();
+        p.dialogs.messages.clear();
+        chooser([](zp::TQKSForm& f) { f.LabeledEdit5->setText(QStringLiteral("geheim")); });
+        handIn();
+        ASSERT_EQ(p.dialogs.errors.size(), 1) << c.what;
+        EXPECT_TRUE(p.dialogs.errors[0].contains(QStringLiteral("nicht gestartet"))) << c.what;
+        EXPECT_TRUE(p.dialogs.messages.isEmpty()) << c.what;
+        EXPECT_FALSE(QFileInfo::exists(filledScript())) << c.what;
+        EXPECT_FALSE(QFileInfo::exists(received())) << c.what;
+        c.unblock();
+        QFile stored(keyFile);
+        ASSERT_TRUE(stored.open(QIODevice::ReadOnly)) << c.what;
+        EXPECT_FALSE(stored.readAll().contains("geheim")) << c.what;
+    }
+}
+
 TEST(ScriptChooser, ListsTemplatesKeepsTheStoredOneAndZeroesEmptyNumbers)
 {
     Program p;
@@ -298,4 +433,21 @@ TEST(ScriptChooser, ListsTemplatesKeepsTheStoredOneAndZeroesEmptyNumbers)
     EXPECT_EQ(f.result(), QDialog::Accepted);
     EXPECT_EQ(f.lastRefresh(), zp::scriptrefresh::Outcome::NoLocalFile);
     EXPECT_FALSE(QFileInfo::exists(p.home.path("Script/neu.qks")));
+}
+
+TEST(ScriptChooser, PlainHttpServerIsNotAskedAndTheUserIsTold)
+{
+    Program p;
+    QDir().mkpath(p.home.path("Script"));
+    p.home.writeFile("Script/A.qks", "lokal");
+    zp::TQKSForm f;
+    f.FormShow();
+    f.scriptServerURL = QStringLiteral("http://scripts.example");
+    f.BitBtn2Click();
+    EXPECT_EQ(f.result(), QDialog::Accepted);
+    EXPECT_EQ(f.lastRefresh(), zp::scriptrefresh::Outcome::InsecureAddress);
+    ASSERT_EQ(p.dialogs.messages.size(), 1);
+    EXPECT_TRUE(p.dialogs.messages[0].contains(QStringLiteral("http://scripts.example")));
+    EXPECT_TRUE(p.dialogs.messages[0].contains(QStringLiteral("https")));
+    EXPECT_EQ(p.home.readFile("Script/A.qks"), QByteArray("lokal"));
 }

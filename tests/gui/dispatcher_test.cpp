@@ -3,8 +3,10 @@
 #include "program.h"
 
 #include "../online/serviceserver.h"
+#include "core/ui/busyguard.h"
 #include "core/ui/maincontrols.h"
 #include "online/submission.h"
+#include "online/ui/onlinedispatcher.h"
 #include "online/ui/orderform.h"
 #include "print/printcost.h"
 #include "print/ui/printsettingsdialog.h"
@@ -191,6 +193,115 @@ TEST_F(Dispatcher, TicketLabelTakesTheEnteredNumber)
     f->LosnummerClick();
     EXPECT_EQ(f->state().losnummer, QStringLiteral("7654321"));
     EXPECT_EQ(f->controls().ticketLabel->text(), f->state().messages[12] + QStringLiteral(": 7654321"));
+}
+
+TEST_F(Dispatcher, WhileTheServiceIsSlowASecondHandInAndOtherLongActionsAreRefused)
+{
+    server.hold();
+    server.answer(200, "https://portal.example/tipp?");
+    bool waitCursor = false;
+    int busyMessages = -1;
+    int secondDialogs = 0;
+    bool waiting = true;
+    int polls = 0;
+    std::function<void()> whileWaiting = [&] {
+        // a guard against a hanging test, not a measure of time
+        if (server.targets().isEmpty() && ++polls < 100000) {
+            QTimer::singleShot(1, whileWaiting);
+            return;
+        }
+        waitCursor = QApplication::overrideCursor() && QApplication::overrideCursor()->shape() == Qt::WaitCursor;
+        const qsizetype before = p.dialogs.messages.size();
+        // a second print dialog would wait for an answer: it gets one, and is counted
+        zpt::whenPrintDialogShows([&] {
+            if (!waiting)
+                return;
+            ++secondDialogs;
+            form5().abortButton()->click();
+        });
+        f->controls().handInAction->trigger();
+        f->controls().handIn->click();
+        f->controls().calculate->click();
+        f->controls().updateButton->click();
+        busyMessages = int(p.dialogs.messages.mid(before).count(QString::fromUtf8(zp::kHandInBusyText)));
+        QApplication::processEvents();
+        waiting = false;
+        server.release();
+    };
+    handIn([&](TForm5& d) {
+        QTimer::singleShot(0, whileWaiting);
+        d.onlineButton()->click();
+    });
+    EXPECT_TRUE(waitCursor);
+    EXPECT_EQ(busyMessages, 4);
+    EXPECT_EQ(secondDialogs, 0);
+    EXPECT_EQ(server.targets().size(), 1);
+    ASSERT_EQ(opened.urls.size(), 1);
+    // the one address opened carries the ticket number that is stored
+    EXPECT_TRUE(opened.urls.at(0).toString().contains(QStringLiteral("&Losnummer=1234567&")));
+    EXPECT_EQ(p.settings().readString(QStringLiteral("Losnummer")), QStringLiteral("1234567"));
+    EXPECT_FALSE(f->state().handInRunning);
+    EXPECT_FALSE(QApplication::overrideCursor());
+    // afterwards a hand-in runs again
+    p.dialogs.messages.clear();
+    handIn([](TForm5& d) { d.onlineButton()->click(); });
+    EXPECT_EQ(server.targets().size(), 2);
+}
+
+TEST_F(Dispatcher, AFailedRequestStoresNeitherTicketNumberNorGames)
+{
+    const struct {
+        const char* what;
+        std::function<void()> prepare;
+    } cases[] = {
+        {"refused connection", [&] { f->state().submissionServiceUrl = QStringLiteral("http://127.0.0.1:1"); }},
+        {"time-out", [&] {
+             f->dispatcher().setServiceGet([](const QString&, const QString&, int) {
+                 zp::HttpResponse r;
+                 r.error = QStringLiteral("Zeitüberschreitung");
+                 return r;
+             });
+         }},
+        {"bad proxy port", [&] {
+             f->controls().proxyHost->setText(QStringLiteral("127.0.0.1"));
+             f->controls().proxyPort->setText(QStringLiteral("80a"));
+         }},
+        {"answer that is no address", [&] { server.answer(200, "Bitte später"); }},
+        {"service error", [&] { server.answer(503, "busy"); }},
+    };
+    for (const auto& c : cases) {
+        p.editSettings([](zp::RegistryKey& k) {
+            k.writeString(QStringLiteral("Losnummer"), QStringLiteral("7654321"));
+            k.writeInteger(QStringLiteral("Spiel77Ja"), 0);
+        });
+        f->state().losnummer = QStringLiteral("7654321");
+        f->state().spiel77Ja = 0;
+        c.prepare();
+        handIn([](TForm5& d) {
+            d.spiel77()->setChecked(true);
+            d.onlineButton()->click();
+        });
+        EXPECT_EQ(p.dialogs.errors.size() + p.dialogs.messages.size(), 1) << c.what;
+        EXPECT_TRUE(opened.urls.isEmpty()) << c.what;
+        EXPECT_EQ(f->state().losnummer, QStringLiteral("7654321")) << c.what;
+        EXPECT_EQ(p.settings().readString(QStringLiteral("Losnummer")), QStringLiteral("7654321")) << c.what;
+        EXPECT_EQ(p.settings().readInteger(QStringLiteral("Spiel77Ja")), 0) << c.what;
+        expectPrintLayout();
+
+        f->state().submissionServiceUrl = server.base();
+        f->dispatcher().setServiceGet({});
+        f->controls().proxyHost->clear();
+        f->controls().proxyPort->setText(QStringLiteral("80"));
+        server.answer(200, "https://portal.example/tipp?");
+    }
+    // and one that reached the portal stores them
+    handIn([](TForm5& d) {
+        d.spiel77()->setChecked(true);
+        d.onlineButton()->click();
+    });
+    EXPECT_EQ(opened.urls.size(), 1);
+    EXPECT_EQ(p.settings().readString(QStringLiteral("Losnummer")), QStringLiteral("1234567"));
+    EXPECT_EQ(p.settings().readInteger(QStringLiteral("Spiel77Ja")), 1);
 }
 
 TEST(OrderForm, PriceFollowsRowsAndDraws)

@@ -1,7 +1,9 @@
 #include "online/mailsettings.h"
 #include "online/mailtestsupport.h"
+#include "platform/inifile.h"
 #include "platform/programfolder.h"
 #include "platform/secretbox.h"
+#include "smalldisk.h"
 #include "testsupport.h"
 
 #include <QCoreApplication>
@@ -61,15 +63,16 @@ TEST_F(MailSettingsTest, MissingFileGivesEmptyFieldsAndSaveWritesTheSixKeys)
 
     QString error;
     ASSERT_TRUE(file.save(sample(), &error)) << error.toStdString();
-    QSettings raw(ini, QSettings::IniFormat);
-    EXPECT_EQ(raw.childGroups(), (QStringList{QStringLiteral("MAIL"), QStringLiteral("SMTP")}));
-    EXPECT_EQ(raw.value(QStringLiteral("SMTP/Host")).toString(), sample().host);
-    EXPECT_EQ(raw.value(QStringLiteral("MAIL/CC")).toString(), sample().cc);
+    const QByteArray bytes = readAll(ini);
+    EXPECT_TRUE(bytes.startsWith("[SMTP]\nHost=smtp.example.org:587\nUser=hans.müller\nPass=")) << bytes.constData();
+    EXPECT_TRUE(bytes.contains("\n\n[MAIL]\nFrom=hans@example.org\nTo=a@example.org, b@example.org\n"
+                               "CC=Müller, Eva <eva@example.org>\n")) << bytes.constData();
 
     // the password is never in the file in clear text
-    const QByteArray bytes = readAll(ini);
     EXPECT_FALSE(bytes.contains("Gehe")) << bytes.constData();
-    EXPECT_TRUE(isProtectedSecret(raw.value(QStringLiteral("SMTP/Pass")).toString()));
+    IniFile raw;
+    ASSERT_TRUE(raw.load(ini));
+    EXPECT_TRUE(isProtectedSecret(raw.value(QStringLiteral("SMTP"), QStringLiteral("Pass")).value_or(QString())));
 
     const MailSettingsLoad back = file.load();
     expectSame(back.values, sample());
@@ -101,7 +104,7 @@ TEST_F(MailSettingsTest, OddAndDamagedFilesGiveWhatCanBeReadAndNeverCrash)
         bool warns;
     } cases[] = {
         {"written by the Windows INI class", "[smtp]\r\nhost=mail.example.org\r\n[Mail]\r\nTO=a@example.org,b@example.org\r\n",
-         QStringLiteral("mail.example.org"), QStringLiteral("a@example.org, b@example.org"), false},
+         QStringLiteral("mail.example.org"), QStringLiteral("a@example.org,b@example.org"), false},
         {"Windows-1252 umlauts", "[SMTP]\r\nHost=m\xfc" "ller.example.org\r\n[MAIL]\r\nTo=x@example.org\r\n",
          QStringLiteral("müller.example.org"), QStringLiteral("x@example.org"), false},
         {"section without closing bracket", "[SMTP\nHost=h.example.org\n[MAIL]\nTo=t@example.org\n", QStringLiteral("h.example.org"),
@@ -151,7 +154,12 @@ TEST_F(MailSettingsTest, PasswordThatCannotBeUnprotectedIsKeptUntilANewOneIsType
 {
     MailSettingsFile file(ini);
     ASSERT_TRUE(file.save(sample()));
-    const QString storedBefore = QSettings(ini, QSettings::IniFormat).value(QStringLiteral("SMTP/Pass")).toString();
+    const auto storedPass = [&] {
+        IniFile raw;
+        raw.load(ini);
+        return raw.value(QStringLiteral("SMTP"), QStringLiteral("Pass")).value_or(QString());
+    };
+    const QString storedBefore = storedPass();
     ASSERT_TRUE(QFile::remove(secretKeyFile()));
 
     const MailSettingsLoad load = file.load();
@@ -161,10 +169,132 @@ TEST_F(MailSettingsTest, PasswordThatCannotBeUnprotectedIsKeptUntilANewOneIsType
     EXPECT_TRUE(load.warnings.first().contains(QStringLiteral("Passwort")));
 
     ASSERT_TRUE(file.save(load.values, nullptr, load.undecryptablePass));
-    EXPECT_EQ(QSettings(ini, QSettings::IniFormat).value(QStringLiteral("SMTP/Pass")).toString(), storedBefore);
+    EXPECT_EQ(storedPass(), storedBefore);
 
     MailSettings retyped = load.values;
     retyped.pass = QStringLiteral("neu");
     ASSERT_TRUE(file.save(retyped, nullptr, load.undecryptablePass));
     EXPECT_EQ(file.load().values.pass, QStringLiteral("neu"));
+}
+
+namespace {
+
+// Values as users type them; every one must survive the file unchanged.
+const QString kTypedValues[] = {
+    QStringLiteral("eins@example.org; zwei@example.org"),
+    QStringLiteral("a;b"),
+    QStringLiteral("pa\"ss"),
+    QStringLiteral("\"ganz in Anführung\""),
+    QStringLiteral("x=y=z"),
+    QStringLiteral("#kein Kommentar"),
+    QStringLiteral(";auch keiner"),
+    QStringLiteral("  Blanks  rundum  "),
+    QStringLiteral("Jürgen Weiß <jw@例え.jp> €"),
+    QStringLiteral("DOMAIN\\hans"),
+    QStringLiteral("a\\\\b\\\"c"),
+    QStringLiteral("@@at"),
+    QStringLiteral("@home"),
+    QStringLiteral("[MAIL]"),
+    QStringLiteral("tab\there"),
+    QString(),
+};
+
+MailSettings allFields(const QString& v)
+{
+    return {v, v, v, v, v, v};
+}
+
+} // namespace
+
+TEST_F(MailSettingsTest, EveryValueComesBackAsTypedAfterOpenAndClose)
+{
+    for (const QString& v : kTypedValues) {
+        QFile::remove(ini);
+        MailSettingsFile file(ini);
+        ASSERT_TRUE(file.save(allFields(v))) << v.toStdString();
+        const QByteArray first = readAll(ini);
+        // an ordinary value stands in the file as typed, as other programs expect it
+        if (!v.contains(u'\t') && !v.contains(u'\\') && !v.startsWith(u'@') && !v.startsWith(u'"'))
+            EXPECT_TRUE(first.contains("\nCC=" + v.toUtf8() + "\n")) << first.constData();
+        IniFile written;
+        written.parse(first);
+        EXPECT_EQ(isProtectedSecret(written.value(QStringLiteral("SMTP"), QStringLiteral("Pass")).value_or(QString())),
+                  !v.isEmpty()) << first.constData();
+
+        const MailSettingsLoad opened = file.load();
+        EXPECT_TRUE(opened.warnings.isEmpty()) << v.toStdString();
+        expectSame(opened.values, allFields(v));
+        // closing again changes nothing but the freshly protected password
+        ASSERT_TRUE(file.save(opened.values));
+        const MailSettingsLoad again = file.load();
+        expectSame(again.values, allFields(v));
+        IniFile a, b;
+        a.parse(first);
+        b.parse(readAll(ini));
+        for (const char* key : {"Host", "User"})
+            EXPECT_EQ(a.value(QStringLiteral("SMTP"), QString::fromLatin1(key)),
+                      b.value(QStringLiteral("SMTP"), QString::fromLatin1(key)));
+    }
+}
+
+TEST_F(MailSettingsTest, FilesOfOlderVersionsKeepTheirValues)
+{
+    // older versions wrote the file through QSettings, with its quoting and escapes
+    for (const QString& v : kTypedValues) {
+        QFile::remove(ini);
+        {
+            QSettings old(ini, QSettings::IniFormat);
+            for (const char* key : {"SMTP/Host", "SMTP/User", "MAIL/From", "MAIL/To", "MAIL/CC"})
+                old.setValue(QString::fromLatin1(key), v);
+            old.setValue(QStringLiteral("SMTP/Pass"), protectSecret(v, "SMTP/Pass").value);
+        }
+        const MailSettingsLoad load = MailSettingsFile(ini).load();
+        EXPECT_TRUE(load.warnings.isEmpty()) << v.toStdString();
+        expectSame(load.values, allFields(v));
+    }
+}
+
+TEST_F(MailSettingsTest, ValuesOfOtherProgramsAreTakenAsWrittenAndUnknownLinesStay)
+{
+    writeAll(ini, "; von Hand angelegt\r\n[Smtp]\r\nhost=mail.example.org\r\nPass=a;b\r\nPort=587\r\n\r\n"
+                  "[MAIL]\r\nTo=x@example.org\r\nCC=eins@example.org; zwei@example.org\r\nFrom=pa\"ss\r\n"
+                  "Signatur\r\n\r\n[Extra]\r\nHost=nicht dieser\r\n");
+    MailSettingsFile file(ini);
+    const MailSettingsLoad load = file.load();
+    EXPECT_TRUE(load.warnings.isEmpty());
+    EXPECT_EQ(load.values.host, QStringLiteral("mail.example.org"));
+    EXPECT_EQ(load.values.pass, QStringLiteral("a;b"));
+    EXPECT_EQ(load.values.to, QStringLiteral("x@example.org"));
+    EXPECT_EQ(load.values.cc, QStringLiteral("eins@example.org; zwei@example.org"));
+    EXPECT_EQ(load.values.from, QStringLiteral("pa\"ss"));
+
+    ASSERT_TRUE(file.save(load.values));
+    const QByteArray bytes = readAll(ini);
+    for (const char* kept : {"; von Hand angelegt\r\n[Smtp]\r\nhost=mail.example.org\r\nPass=ZPSECRET1:",
+                             "\r\nPort=587\r\nUser=\r\n\r\n[MAIL]\r\nTo=x@example.org\r\n",
+                             "CC=eins@example.org; zwei@example.org\r\nFrom=pa\"ss\r\nSignatur\r\n\r\n[Extra]\r\n"
+                             "Host=nicht dieser\r\n"})
+        EXPECT_TRUE(bytes.contains(kept)) << kept << "\n--\n" << bytes.constData();
+    EXPECT_FALSE(bytes.contains("a;b"));
+    expectSame(file.load().values, load.values);
+}
+
+TEST_F(MailSettingsTest, AFullDiskIsReportedAndTheOldFileStaysWhole)
+{
+    SmallDisk disk(64);
+    REQUIRE_SMALL_DISK(disk);
+    const QString onDisk = disk.path(QStringLiteral("ziffernpilot.ini"));
+    MailSettingsFile file(onDisk);
+    ASSERT_TRUE(file.save(sample()));
+    const QByteArray before = readAll(onDisk);
+    disk.fill();
+
+    MailSettings changed = sample();
+    changed.to = QString(8000, QLatin1Char('x'));
+    QString error;
+    EXPECT_FALSE(file.save(changed, &error));
+    EXPECT_TRUE(error.contains(QStringLiteral("konnten nicht"))) << error.toStdString();
+    disk.release();
+    EXPECT_EQ(readAll(onDisk), before);
+    expectSame(file.load().values, sample());
 }

@@ -10,7 +10,11 @@
 #include <QTimeZone>
 #include <gtest/gtest.h>
 
+#include <QProcess>
+#include <QTemporaryDir>
+
 #include <mutex>
+#include <thread>
 
 using namespace zp;
 using Outcome = scriptrefresh::Outcome;
@@ -132,7 +136,7 @@ TEST_F(ScriptRefreshTest, NothingIsFetchedIntoAMissingFileOrWithoutServer)
 TEST(ScriptRefresh, RequestAddressAndHttpDates)
 {
     EXPECT_EQ(scriptrefresh::requestUrl("http://h:8/", "/p/Script/Tipp.qks"), QStringLiteral("http://h:8/scripts/Tipp.qks.txt"));
-    EXPECT_EQ(scriptrefresh::requestUrl("h", "C:\\x\\A#1?.qks"), QStringLiteral("http://h/scripts/A%231%3F.qks.txt"));
+    EXPECT_EQ(scriptrefresh::requestUrl("h", "C:\\x\\A#1?.qks"), QStringLiteral("https://h/scripts/A%231%3F.qks.txt"));
     EXPECT_EQ(scriptrefresh::requestUrl("", "/p/A.qks"), QString());
     EXPECT_EQ(scriptrefresh::requestUrl("http://h", "/p/"), QString());
 
@@ -153,4 +157,110 @@ TEST(ScriptRefresh, ListsTemplatesButNoFolders)
     home.writeFile("Script/liesmich.txt", "c");
     EXPECT_EQ(scriptrefresh::listScripts(home.path("Script")),
               QStringList({home.path("Script/A.qks"), home.path("Script/B.qks")}));
+}
+
+namespace {
+
+// A throw-away certificate for 127.0.0.1, made with the openssl tool.
+class TestCertificate {
+public:
+    TestCertificate()
+    {
+        QProcess openssl;
+        openssl.start(QStringLiteral("openssl"),
+                      {"req", "-x509", "-newkey", "rsa:2048", "-nodes", "-days", "2", "-subj", "/CN=127.0.0.1",
+                       "-addext", "subjectAltName=IP:127.0.0.1", "-keyout", key(), "-out", cert()});
+        ok_ = openssl.waitForFinished(120000) && openssl.exitStatus() == QProcess::NormalExit &&
+              openssl.exitCode() == 0 && QFileInfo::exists(cert());
+    }
+    bool ok() const { return ok_; }
+    QString cert() const { return dir_.filePath(QStringLiteral("cert.pem")); }
+    QString key() const { return dir_.filePath(QStringLiteral("key.pem")); }
+
+private:
+    QTemporaryDir dir_;
+    bool ok_ = false;
+};
+
+// A script server over TLS on 127.0.0.1: "/scripts/..." answers with a newer copy,
+// "/umweg/scripts/..." sends the client on to redirectTo.
+class TlsScriptServer {
+public:
+    TlsScriptServer(const TestCertificate& c, const std::string& redirectTo)
+        : server_(QFile::encodeName(c.cert()).constData(), QFile::encodeName(c.key()).constData())
+    {
+        server_.Get(R"(/scripts/(.*))", [this](const httplib::Request&, httplib::Response& res) {
+            ++requests_;
+            res.set_header("Last-Modified", "Tue, 01 Jun 2021 12:00:00 GMT");
+            res.set_content("sicher geladen", "text/plain");
+        });
+        server_.Get(R"(/umweg/scripts/(.*))", [redirectTo](const httplib::Request&, httplib::Response& res) {
+            res.set_redirect(redirectTo);
+        });
+        port_ = server_.bind_to_any_port("127.0.0.1");
+        thread_ = std::thread([this] { server_.listen_after_bind(); });
+        while (!server_.is_running())
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ~TlsScriptServer()
+    {
+        server_.stop();
+        thread_.join();
+    }
+    QString base() const { return QStringLiteral("https://127.0.0.1:%1").arg(port_); }
+    int requests() const { return requests_; }
+
+private:
+    httplib::SSLServer server_;
+    int port_ = -1;
+    std::atomic<int> requests_{0};
+    std::thread thread_;
+};
+
+} // namespace
+
+TEST_F(ScriptRefreshTest, OnlyHttpsWithACheckedCertificateReplacesTheTemplate)
+{
+    const TestCertificate cert;
+    ASSERT_TRUE(cert.ok()) << "openssl could not make a certificate";
+    server.answer(200, "im Klartext", "Tue, 01 Jun 2021 12:00:00 GMT");
+    TlsScriptServer tls(cert, (server.base() + QStringLiteral("/scripts/Tipp%20Eins.qks.txt")).toStdString());
+
+    const struct {
+        const char* what;
+        QString serverUrl;
+        bool trustTestCa;
+        Outcome expected;
+    } refused[] = {
+        {"certificate not trusted", tls.base(), false, Outcome::NoAnswer},
+        {"redirected to plain http", tls.base() + QStringLiteral("/umweg"), true, Outcome::NoAnswer},
+        {"plain http elsewhere", QStringLiteral("http://scripts.example"), true, Outcome::InsecureAddress},
+        {"another scheme", QStringLiteral("ftp://127.0.0.1"), true, Outcome::InsecureAddress},
+    };
+    for (const auto& c : refused) {
+        HttpClient client;
+        client.setProxy(QString(), 0);
+        if (c.trustTestCa)
+            client.setCaFile(cert.cert());
+        EXPECT_EQ(scriptrefresh::refresh(script(), c.serverUrl, client), c.expected) << c.what;
+        EXPECT_EQ(local(), QByteArray("lokal")) << c.what;
+    }
+    EXPECT_TRUE(server.paths().isEmpty());
+    EXPECT_EQ(tls.requests(), 0);
+
+    HttpClient client;
+    client.setProxy(QString(), 0);
+    client.setCaFile(cert.cert());
+    EXPECT_EQ(scriptrefresh::refresh(script(), tls.base(), client), Outcome::Replaced);
+    EXPECT_EQ(local(), QByteArray("sicher geladen"));
+}
+
+TEST(ScriptRefresh, SecureAddresses)
+{
+    for (const char* yes : {"https://scripts.example/x", "HTTPS://scripts.example", "http://127.0.0.1:8080/",
+                            "http://127.1.2.3/", "http://localhost/", "http://[::1]:81/"})
+        EXPECT_TRUE(scriptrefresh::secureAddress(QString::fromLatin1(yes))) << yes;
+    for (const char* no : {"http://scripts.example/", "http://127.0.0.1.example/", "http://128.0.0.1/",
+                           "file:///etc/passwd", "ftp://127.0.0.1/", "scripts.example"})
+        EXPECT_FALSE(scriptrefresh::secureAddress(QString::fromLatin1(no))) << no;
 }

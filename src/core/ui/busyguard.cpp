@@ -16,6 +16,10 @@ bool refuseWhileBusy(const RunFlags& flags)
                                                       "Berechnung beendet ist, oder stoppen Sie sie."));
         return true;
     }
+    if (flags.handInRunning) {
+        Dialogs::current().showMessage(QString::fromUtf8(kHandInBusyText));
+        return true;
+    }
     return false;
 }
 

@@ -4,7 +4,10 @@
 
 namespace zp {
 
-// True (after telling the user) when a calculation or the draw update is under way.
+inline constexpr char kHandInBusyText[] =
+    "Die Tipps werden gerade abgegeben. Bitte warten Sie, bis die Abgabe beendet ist.";
+
+// True (after telling the user) when a calculation, the draw update or a hand-in is under way.
 bool refuseWhileBusy(const RunFlags& flags);
 
 } // namespace zp

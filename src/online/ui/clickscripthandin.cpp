@@ -1,6 +1,7 @@
 #include "online/ui/clickscripthandin.h"
 
 #include "calc/tipevaluation.h"
+#include "core/links.h"
 #include "core/ui/busyguard.h"
 #include "online/ui/scriptchooserform.h"
 #include "platform/dates.h"
@@ -19,6 +20,14 @@
 #include <QTabWidget>
 
 namespace zp {
+
+namespace {
+
+const char kNoWebDownloadText[] =
+    "Die Download-Adresse des Klickhelfers („%1“, Einstellung ClickScriptDownloadURL) ist keine http- oder "
+    "https-Adresse; sie wird nicht geöffnet.";
+
+} // namespace
 
 ClickScriptHandIn::ClickScriptHandIn(MainState& state, const MainControls& controls, HandInHost& host,
                                      std::function<TipFieldTexts()> fields, std::function<TQKSForm*()> chooser,
@@ -93,15 +102,19 @@ ClickScriptHandIn::ScriptResult ClickScriptHandIn::AutoWebScript(QString* error)
 
     if (!QFileInfo(program).isFile()) {
         QString base = baseAddress(state_.clickScriptDownloadUrl);
+        if (!base.isEmpty() && !base.contains(QStringLiteral("://")))
+            base.prepend(QStringLiteral("http://"));
+        // only a web address goes to the desktop's opener, never file:// or smb://
+        const QString download = base.isEmpty() ? QString() : webAddress(base + QString::fromLatin1(clickscript::InstallerPath));
         if (base.isEmpty()) {
             Dialogs::current().showMessage(
                 QStringLiteral("Quenzels Klickhelfer ist nicht installiert. Für seinen Download ist keine Adresse "
                                "eingestellt (Einstellung ClickScriptDownloadURL)."));
+        } else if (download.isEmpty()) {
+            Dialogs::current().showMessage(QString::fromUtf8(kNoWebDownloadText).arg(state_.clickScriptDownloadUrl));
         } else if (Dialogs::current().askYesNo(QStringLiteral("Quenzels Klickhelfer installieren?"),
                                                QStringLiteral("Klickhelfer jetzt installieren?"))) {
-            if (!base.contains(QStringLiteral("://")))
-                base.prepend(QStringLiteral("http://"));
-            openAddress(base + QString::fromLatin1(clickscript::InstallerPath));
+            openAddress(download);
         }
         return ScriptResult::NotInstalled;
     }
@@ -126,9 +139,13 @@ ClickScriptHandIn::ScriptResult ClickScriptHandIn::AutoWebScript(QString* error)
         Dialogs::current().showMessage(tooLong + QStringLiteral(" Der Klickhelfer wird nicht gestartet."));
         return ScriptResult::Refused;
     }
-    // the choice is kept even when the template turns out unusable, so it need not be typed again
+    // the choice is kept even when the template turns out unusable, so it need not be typed
+    // again; a choice that cannot be kept starts nothing
     QString settingsError;
-    clickscript::writeSettings(key, settings, &settingsError);
+    if (!clickscript::writeSettings(key, settings, &settingsError)) {
+        Dialogs::current().showError(settingsError + QStringLiteral(" Der Klickhelfer wird nicht gestartet."));
+        return ScriptResult::Refused;
+    }
 
     QString templ;
     if (!clickscript::readTemplate(settings.script, &templ, &err))

@@ -41,7 +41,7 @@ public:
         Started,        // the filled script is written and the program was asked to start
         Cancelled,      // the chooser was cancelled
         NotInstalled,   // the click-script program is missing; the user was asked
-        Refused,        // a value was too long; the user was told, nothing written
+        Refused,        // a value too long or the settings not writable; told, nothing started
         Failed,         // the template could not be read or the filled script not written
     };
 

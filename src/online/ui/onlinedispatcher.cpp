@@ -4,6 +4,7 @@
 #include "core/ui/busyguard.h"
 #include "platform/dates.h"
 #include "platform/httpclient.h"
+#include "platform/ui/busycursor.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/shell.h"
@@ -24,6 +25,12 @@ struct OnlineLayoutScope {
     TForm5& f5;
     OnlineLayoutScope(TForm5& f, const QString& caption) : f5(f) { f5.setOnlineLayout(true, caption); }
     ~OnlineLayoutScope() { f5.setOnlineLayout(false); }
+};
+
+struct HandInScope {
+    RunFlags& flags;
+    explicit HandInScope(RunFlags& f) : flags(f) { flags.handInRunning = true; }
+    ~HandInScope() { flags.handInRunning = false; }
 };
 
 } // namespace
@@ -64,8 +71,12 @@ void OnlineDispatcher::OnlineTippClick()
     f5->extra()->setChecked(false);
     state_.glueckJa = 0;
 
+    handOverFailed_ = false;
     hooks_.printRun();
 
+    // nothing was handed in: the stored ticket number keeps naming the last one that was
+    if (handOverFailed_)
+        return;
     storeTicketAndGames(*f5);
     c_.pages->setCurrentWidget(c_.tipPage);
 }
@@ -106,12 +117,23 @@ void OnlineDispatcher::SpeedButton17Click()
     in.proxyPortText = c_.proxyPort->text();
     in.programFolder = state_.programFolder;
 
-    if (get_) {
-        show(portal::dispatchToPortal(in, get_));
-    } else {
-        HttpClient client;
-        show(portal::dispatchToPortal(in, portal::clientGet(client, true)));
+    portal::DispatchOutcome outcome;
+    {
+        // the window repaints while the service is asked; a second hand-in, the calculation
+        // and the draw update wait until it has answered
+        const BusyCursor busy;
+        const HandInScope running(state_);
+        if (get_) {
+            outcome = portal::dispatchToPortal(in, get_);
+        } else {
+            HttpClient client;
+            outcome = portal::dispatchToPortal(in, portal::clientGet(client, true));
+        }
     }
+    using Kind = portal::DispatchOutcome::Kind;
+    handOverFailed_ = outcome.kind == Kind::Error || outcome.kind == Kind::ServiceUnavailable
+                      || outcome.kind == Kind::OpenNotice;
+    show(outcome);
 }
 
 void OnlineDispatcher::show(const portal::DispatchOutcome& o)

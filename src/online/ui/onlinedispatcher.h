@@ -42,6 +42,7 @@ private:
     DispatcherHooks hooks_;
     QString settingsKey_;
     portal::ServiceGet get_;
+    bool handOverFailed_ = false;   // the last hand-over reached no portal
 };
 
 } // namespace zp

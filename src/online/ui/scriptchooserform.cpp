@@ -6,6 +6,7 @@
 #include "platform/programfolder.h"
 #include "platform/ui/busycursor.h"
 #include "platform/ui/controls.h"
+#include "platform/ui/dialogs.h"
 #include "platform/ui/filedialogs.h"
 
 #include <QComboBox>
@@ -19,6 +20,14 @@
 #include <QVBoxLayout>
 
 namespace zp {
+
+namespace {
+
+const char kInsecureServerText[] =
+    "Die Click-Scripts werden nur über https erneuert. Die Adresse „%1“ (Einstellung ScriptServerURL) wird "
+    "dafür nicht verwendet; die Vorlage bleibt, wie sie ist.";
+
+} // namespace
 
 TQKSForm::TQKSForm(QWidget* parent) : QDialog(parent)
 {
@@ -131,6 +140,9 @@ void TQKSForm::BitBtn2Click()
         refreshing_ = false;
     }
     lastRefresh_ = outcome;
+    // the OK still counts; the local template stays as it was
+    if (outcome == scriptrefresh::Outcome::InsecureAddress)
+        Dialogs::current().showMessage(QString::fromUtf8(kInsecureServerText).arg(server.trimmed()));
     accept();
 }
 

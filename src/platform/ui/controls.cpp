@@ -84,8 +84,9 @@ void RadioGroup::rebuild()
         if (i == index_)
             b->setChecked(true);
     }
-    connect(group_, &QButtonGroup::idClicked, this, [this](int id) {
-        if (id != index_) {
+    // toggled rather than clicked: the keyboard and accessibility tools check buttons too
+    connect(group_, &QButtonGroup::idToggled, this, [this](int id, bool checked) {
+        if (checked && id != index_) {
             index_ = id;
             emit clicked();
         }
@@ -94,12 +95,14 @@ void RadioGroup::rebuild()
 
 void RadioGroup::setItemIndex(int i)
 {
-    if (i < -1 || i >= items_.size() || i == index_)
+    if (i == index_)
         return;
+    // set first, so the button's own toggle does not report the change a second time
     index_ = i;
-    if (i >= 0) {
+    if (i >= 0 && i < items_.size()) {
         group_->button(i)->setChecked(true);
     } else if (auto* b = group_->checkedButton()) {
+        // an index outside the items is kept as it is, with no button checked
         group_->setExclusive(false);
         b->setChecked(false);
         group_->setExclusive(true);
@@ -110,8 +113,6 @@ void RadioGroup::setItemIndex(int i)
 void RadioGroup::setItems(const QStringList& items)
 {
     items_ = items;
-    if (index_ >= items_.size())
-        index_ = -1;
     rebuild();
 }
 

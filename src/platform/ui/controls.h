@@ -57,6 +57,8 @@ class RadioGroup : public QGroupBox {
 public:
     RadioGroup(const QString& name, const QString& caption, const QStringList& items,
                int columns = 1, QWidget* parent = nullptr);
+    // Any value is kept, also one outside the items (then no button is checked), so a
+    // stored index reaches the code that reads it unchanged.
     int itemIndex() const { return index_; }
     void setItemIndex(int i);
     QStringList items() const { return items_; }
