@@ -1,53 +1,70 @@
 #!/usr/bin/env bash
 # Start-up of the program against a bare Qt Widgets window of the same size, side by side on
-# one private X server: time from process start to the main window shown, and resident
-# memory when idle, each the median of five runs. Targets: memory at most 2.5 times and
-# start-up at most 2 times the bare window's.
+# one private X server: time from process start to the main window's first paint, and
+# resident memory when idle, each the median of five runs. The program starts once with an
+# empty draws file (as after its first start) and once with a long history. Targets: memory
+# at most 2.5 times and start-up at most 2 times the bare window's.
 # Usage: bench/startup.sh [build folder]   (default build; `make bench` runs it)
 set -euo pipefail
 
 BUILD=$(cd "${1:-build}" && pwd)
 RUNS=${RUNS:-5}
 IDLE_MS=${IDLE_MS:-2000}
-WATCH=$BUILD/bench/startup/zp_startwatch
-BARE=$BUILD/bench/startup/zp_barewindow
-for f in "$WATCH" "$BARE" "$BUILD/bin/ziffernpilot"; do
+DRAWS=${DRAWS:-3000}
+TOOLS=$BUILD/bench/startup
+for f in "$TOOLS/zp_startwatch" "$TOOLS/zp_barewindow" "$TOOLS/zp_benchhistory" "$BUILD/bin/ziffernpilot"; do
   [ -x "$f" ] || { echo "startup.sh: $f is missing; build first" >&2; exit 2; }
 done
 
 if [ -z "${ZP_STARTUP_INNER:-}" ]; then
   export ZP_STARTUP_INNER=1
-  # a black root window, so the watcher sees the first paint of a window as pixels that are not black
+  # a black root window, so the watcher sees a window's first paint as pixels that are not black
   exec xvfb-run -a -s "-screen 0 1280x1024x24 -br" "$0" "$BUILD"
 fi
 
-# a program folder and a settings home of its own, so no run touches the user's files
+# program folders and a settings home of their own, so no run touches the user's files
 WORK=$(mktemp -d)
 trap 'rm -rf "$WORK"' EXIT
-cp -r "$BUILD/bin" "$WORK/bin"
 export XDG_CONFIG_HOME=$WORK/config XDG_RUNTIME_DIR=$WORK/runtime
-mkdir -p "$XDG_CONFIG_HOME" "$XDG_RUNTIME_DIR"; chmod 700 "$XDG_RUNTIME_DIR"
+mkdir -p "$XDG_CONFIG_HOME" "$XDG_RUNTIME_DIR"
+chmod 700 "$XDG_RUNTIME_DIR"
+cp -r "$BUILD/bin" "$WORK/empty"
+: >"$WORK/empty/ZahlenUK.dat"   # no draws read yet: the start asks for none
+cp -r "$BUILD/bin" "$WORK/long"
+"$TOOLS/zp_benchhistory" "$WORK/long" "$DRAWS"
 
-median() { sort -n | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
+# each line: ms to the window mapped, ms to its first paint, idle VmRSS in kB
+run() {
+  "$TOOLS/zp_startwatch" "$@" 2>"$WORK/stderr" || { echo "startup.sh: $(tail -n 1 "$WORK/stderr")" >&2; return 1; }
+}
+bare() { run "$1" "$TOOLS/zp_barewindow" 601 500; }
+prog() { run "$1" "$WORK/$2/ziffernpilot"; }
 
-: >"$WORK/bare" ; : >"$WORK/prog"
-# the first start of each fills the page cache; it is not counted
-"$WATCH" 200 "$BARE" 601 500 >/dev/null
-"$WATCH" 200 "$WORK/bin/ziffernpilot" >/dev/null
+# the first start of each fills the page cache and writes the settings; it is not counted
+bare 200 >/dev/null; prog 200 empty >/dev/null; prog 200 long >/dev/null
+: >"$WORK/bare.txt"; : >"$WORK/empty.txt"; : >"$WORK/long.txt"
 for _ in $(seq "$RUNS"); do
-  "$WATCH" "$IDLE_MS" "$BARE" 601 500 >>"$WORK/bare"
-  "$WATCH" "$IDLE_MS" "$WORK/bin/ziffernpilot" >>"$WORK/prog"
+  bare "$IDLE_MS" >>"$WORK/bare.txt"
+  prog "$IDLE_MS" empty >>"$WORK/empty.txt"
+  prog "$IDLE_MS" long >>"$WORK/long.txt"
 done
 
-# the watcher prints: ms to the window mapped, ms to its first paint, idle VmRSS in kB
-bare_ms=$(cut -d' ' -f2 "$WORK/bare" | median); bare_kb=$(cut -d' ' -f3 "$WORK/bare" | median)
-prog_ms=$(cut -d' ' -f2 "$WORK/prog" | median); prog_kb=$(cut -d' ' -f3 "$WORK/prog" | median)
+median() { cut -d' ' -f"$2" "$1" | sort -n | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
 
-awk -v bm="$bare_ms" -v bk="$bare_kb" -v pm="$prog_ms" -v pk="$prog_kb" 'BEGIN {
-  tr = pm / bm; mr = pk / bk
-  printf "%-14s %12s %14s\n", "", "window shown", "idle VmRSS"
-  printf "%-14s %9.1f ms %11.1f MB\n", "bare window", bm, bk / 1024
-  printf "%-14s %9.1f ms %11.1f MB\n", "ziffernpilot", pm, pk / 1024
-  printf "%-14s %11.2fx %13.2fx   (targets: 2x, 2.5x)\n", "ratio", tr, mr
-  exit (tr <= 2 && mr <= 2.5) ? 0 : 1
-}'
+status=0
+printf '%-26s %14s %14s %9s %9s\n' "" "window painted" "idle VmRSS" "time" "memory"
+for what in bare empty long; do
+  ms=$(median "$WORK/$what.txt" 2); kb=$(median "$WORK/$what.txt" 3)
+  case $what in
+    bare) label="bare window"; bare_ms=$ms; bare_kb=$kb ;;
+    empty) label="ziffernpilot, no draws" ;;
+    long) label="ziffernpilot, $DRAWS draws" ;;
+  esac
+  awk -v l="$label" -v ms="$ms" -v kb="$kb" -v bms="$bare_ms" -v bkb="$bare_kb" 'BEGIN {
+    tr = ms / bms; mr = kb / bkb
+    printf "%-26s %11.1f ms %11.1f MB %8.2fx %8.2fx\n", l, ms, kb / 1024, tr, mr
+    exit (tr <= 2 && mr <= 2.5) ? 0 : 1
+  }' || status=1
+done
+echo "targets: time at most 2x, memory at most 2.5x the bare window's"
+exit $status

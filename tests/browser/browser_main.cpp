@@ -1,4 +1,4 @@
-#include "online/ui/browserengine.h"
+#include "platform/ui/programmodule.h"
 
 #include <QApplication>
 #include <gtest/gtest.h>
@@ -11,7 +11,7 @@ int main(int argc, char** argv)
     qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
     QApplication app(argc, argv);
     // the engine comes from the module in the built program folder
-    zp::setBrowserModuleFolder(QStringLiteral(ZP_BIN_DIR));
+    zp::setProgramModuleFolder(QStringLiteral(ZP_BIN_DIR));
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -1,10 +1,11 @@
-// The browser engine is a module loaded on first use: a start that never opens the browser
-// form maps none of it, and a module that cannot be loaded is said in the form instead of
-// taking the program down.
+// The browser engine and the sound are modules loaded on first use: a start that never
+// opens the browser form nor plays a sound maps none of their libraries, and a browser module
+// that cannot be loaded is said in the form instead of taking the program down.
 #include "program.h"
 
 #include "online/ui/browserengine.h"
 #include "online/ui/browserform.h"
+#include "platform/ui/programmodule.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -21,10 +22,10 @@ bool mapped(const QByteArray& library)
 TEST(BrowserModule, StartMapsNoEngineAndAMissingModuleIsSaidInTheForm)
 {
     QTemporaryDir noModule;
-    zp::setBrowserModuleFolder(noModule.path());
+    zp::setProgramModuleFolder(noModule.path());
     Program p;
     p.start();
-    for (const char* library : {"libQt6WebEngineCore", "libQt6Quick", "libQt6Qml"})
+    for (const char* library : {"libQt6WebEngineCore", "libQt6Quick", "libQt6Qml", "libQt6Multimedia", "libpulse"})
         EXPECT_FALSE(mapped(library)) << library;
 
     zp::TWebbrow* web = zp::forms().webbrow;
@@ -43,7 +44,7 @@ TEST(BrowserModule, StartMapsNoEngineAndAMissingModuleIsSaidInTheForm)
     web->navigate(QUrl(QStringLiteral("http://127.0.0.1:9/")));
     EXPECT_EQ(web->UploadStep, 0);
     web->close();
-    zp::setBrowserModuleFolder(QString());
+    zp::setProgramModuleFolder(QString());
 }
 
 } // namespace

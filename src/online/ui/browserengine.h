@@ -39,12 +39,10 @@ public:
     virtual BrowserView* createView(QWidget* parent, BrowserViewHooks hooks) = 0;
 };
 
-// The engine from the module beside the executable, loaded once; null when it cannot be
-// loaded, with the reason in *error.
+// The engine from its module beside the executable (see programmodule.h); null when it
+// cannot be loaded, with the reason in *error.
 BrowserEngine* browserEngine(QString* error = nullptr);
-// The module's file name and the folder it is looked for in (tests run from elsewhere).
 QString browserModuleFileName();
-void setBrowserModuleFolder(const QString& folder);
 
 } // namespace zp
 
