@@ -20,9 +20,10 @@ namespace {
 // How long the file field's chooser may take to be asked before the walk goes on without it.
 constexpr int kChooserWaitMs = 3000;
 
+// shown in place of the browser; %1 the module's file name, %2 the loader's reason
 const char16_t* const kEngineMissingText =
     u"Der eingebaute Browser kann nicht gestartet werden: das Modul %1 fehlt im Programmordner "
-    u"oder lässt sich nicht laden.\n%2";
+    u"oder lässt sich nicht laden (%2).";
 
 } // namespace
 
