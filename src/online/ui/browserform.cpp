@@ -1,8 +1,8 @@
 #include "online/ui/browserform.h"
 
 #include "online/portaladdress.h"
-#include "online/ui/browserengine.h"
 #include "online/portalwalk.h"
+#include "online/ui/browserengine.h"
 
 #include <QApplication>
 #include <QFrame>
@@ -77,11 +77,8 @@ TWebbrow::TWebbrow(QWidget* parent) : QDialog(parent)
 
 BrowserView* TWebbrow::webBrowser1()
 {
-    if (webBrowser1_ && browserWidget_)
+    if (webBrowser1_ || engineMissing_)
         return webBrowser1_;
-    webBrowser1_ = nullptr;
-    if (engineMissing_)
-        return nullptr;
     QString error;
     BrowserEngine* engine = browserEngine(&error);
     if (!engine) {
@@ -295,8 +292,7 @@ void TWebbrow::fillFileField(const QString& controlName, const QString& fileName
             self->after(100, [self, done = std::move(done)]() mutable {
                 if (!self)
                     return;
-                QWidget* target = self->browserWidget_ ? self->browserWidget_->focusProxy() : nullptr;
-                if (target) {
+                if (QWidget* target = self->browserWidget_ ? self->browserWidget_->focusProxy() : nullptr) {
                     QKeyEvent press(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "));
                     QKeyEvent release(QEvent::KeyRelease, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "));
                     QApplication::sendEvent(target, &press);
@@ -310,7 +306,7 @@ void TWebbrow::fillFileField(const QString& controlName, const QString& fileName
 
 void TWebbrow::waitForChooser(int waitedMs, std::function<void()> done)
 {
-    BrowserView* view = browserWidget_ ? webBrowser1_ : nullptr;
+    BrowserView* view = webBrowser1_;
     if (!view || view->chooserAsked() || waitedMs >= kChooserWaitMs) {
         if (view)
             view->disarmChooser();
