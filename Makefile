@@ -36,8 +36,10 @@ language-files: build
 	@QT_QPA_PLATFORM=offscreen $(BUILD)/bin/zp_language build resources/translations resources/bin/land
 	@cmake --build $(BUILD) --target program_folder >/dev/null
 
+# the benchmark programs, then the start-up against a bare window (bench/startup.sh)
 bench: build
 	@for b in $(BUILD)/bench/*; do if [ -f "$$b" ] && [ -x "$$b" ]; then "$$b" || exit 1; fi; done
+	@bench/startup.sh $(BUILD)
 
 clean:
 	@rm -rf $(BUILD)

@@ -18,6 +18,7 @@
 #include "online/ui/onlinedispatcher.h"
 #include "online/ui/tipmailcontroller.h"
 #include "platform/ui/controls.h"
+#include "platform/ui/icons.h"
 #include "platform/ui/sharedfiledialog.h"
 #include "print/ui/printcontroller.h"
 #include "stats/ui/backtestcontroller.h"
@@ -403,18 +404,18 @@ QWidget* TForm1::buildLottotippPage()
     auto* th = new QHBoxLayout(top);
     th->setContentsMargins(4, 2, 4, 2);
     auto* back = c_.previousDraw = makeSpeedButton("SpeedButton6", {}, QStringLiteral("vorhergehende Ziehung anzeigen"), top);
-    back->setIcon(style()->standardIcon(QStyle::SP_ArrowLeft));
+    back->setIcon(standardIcon(QStyle::SP_ArrowLeft));
     auto* label35 = c_.drawLineTop = makeLabel("Label35", {}, top);
     QFont bold = label35->font();
     bold.setBold(true);
     label35->setFont(bold);
     label35->setMinimumWidth(250);
     auto* fwd = c_.nextDraw = makeSpeedButton("SpeedButton7", {}, QStringLiteral("nächste Ziehung anzeigen"), top);
-    fwd->setIcon(style()->standardIcon(QStyle::SP_ArrowRight));
+    fwd->setIcon(standardIcon(QStyle::SP_ArrowRight));
     auto* label13 = c_.drawSum = makeLabel("Label13", {}, top);
     auto* update = c_.updateButton = makeSpeedButton("SpeedButton10", {},
                                    QStringLiteral("Aktualisiert die Zahlen vom Server des Herstellers"), top);
-    update->setIcon(style()->standardIcon(QStyle::SP_BrowserReload));
+    update->setIcon(standardIcon(QStyle::SP_BrowserReload));
     auto* los = c_.ticketLabel = new ClickLabel(QStringLiteral("Losnummer"), {}, top);
     los->setToolTip(QStringLiteral("hier anklicken um die Scheinnummer einzugeben "));
     los->hide();
@@ -451,16 +452,16 @@ QWidget* TForm1::buildLottotippPage()
     dist->setFlat(true);
     side->addWidget(dist);
     auto* save = c_.saveTips = makeSpeedButton("SpeedButton15", {}, QStringLiteral("Speichern des Tipps"), page);
-    save->setIcon(style()->standardIcon(QStyle::SP_DialogSaveButton));
+    save->setIcon(standardIcon(QStyle::SP_DialogSaveButton));
     auto* load = c_.loadTips = makeSpeedButton("SpeedButton16", {}, QStringLiteral("Tipp laden aus Datei"), page);
-    load->setIcon(style()->standardIcon(QStyle::SP_DialogOpenButton));
+    load->setIcon(standardIcon(QStyle::SP_DialogOpenButton));
     auto* clear = c_.clearTips = makeSpeedButton("SpeedButton11", {}, QStringLiteral("Löschen aller Tipps"), page);
-    clear->setIcon(style()->standardIcon(QStyle::SP_TrashIcon));
+    clear->setIcon(standardIcon(QStyle::SP_TrashIcon));
     auto* mail = c_.mailTips = makeSpeedButton("SpeedButton36", {},
                                  QStringLiteral("Schicken Sie hier Ihren Lottotipp per Email. Mit enthalten ein Link mit "
                                                 "dem Sie den Tipp auch Online auswerten können"),
                                  page);
-    mail->setIcon(style()->standardIcon(QStyle::SP_MessageBoxInformation));
+    mail->setIcon(standardIcon(QStyle::SP_MessageBoxInformation));
     side->addWidget(row(page, {save, load, mail, clear}));
     auto* text = c_.tipText = makeBitmapButton(c_.bitmapButtons, "BitBtn7", QStringLiteral("Tipp"), {}, page);
     text->setFlat(true);
@@ -496,7 +497,7 @@ QWidget* TForm1::buildBerechnungPage()
 
     auto chartButton = [this](const char* name, const QString& hint, QWidget* parent) {
         auto* b = makeSpeedButton(QString::fromLatin1(name), {}, hint, parent);
-        b->setIcon(style()->standardIcon(QStyle::SP_FileDialogDetailedView));
+        b->setIcon(standardIcon(QStyle::SP_FileDialogDetailedView));
         return b;
     };
     auto page2 = [pc2](const char* name, const QString& caption) {
@@ -673,7 +674,7 @@ QWidget* TForm1::buildDiagrammPage()
     c_.analysisStartPicker->setDate(QDate(2015, 10, 7));
     h->addWidget(c_.analysisStartPicker);
     auto* dist = c_.distributionChart = makeSpeedButton("SpeedButton200", {}, QStringLiteral("Verteilung der gezogenen Zahlen"), panel);
-    dist->setIcon(style()->standardIcon(QStyle::SP_FileDialogDetailedView));
+    dist->setIcon(standardIcon(QStyle::SP_FileDialogDetailedView));
     h->addWidget(dist);
     h->addWidget(c_.pairsChart = makeSpeedButton("SpeedButton1", QStringLiteral("2er"), {}, panel));
     h->addWidget(c_.triplesChart = makeSpeedButton("SpeedButton3", QStringLiteral("3er"), {}, panel));
@@ -698,7 +699,7 @@ QWidget* TForm1::buildDatenbankPage()
     c_.drawDatePicker = new DatePicker(QStringLiteral("DateTimePicker1"), page);
     c_.drawDatePicker->setDate(QDate::currentDate());
     auto* show = c_.showDraw = makeSpeedButton("SpeedButton5", {}, QStringLiteral("Bewertung des Tipps für die Ziehung des gewählten Datums"), page);
-    show->setIcon(style()->standardIcon(QStyle::SP_DialogApplyButton));
+    show->setIcon(standardIcon(QStyle::SP_DialogApplyButton));
     g->addWidget(row(page, {c_.drawDatePicker, show}), 0, 0, 1, 3);
     auto* label29 = c_.drawLine = makeLabel("Label29", {}, page);
     QFont bold = label29->font();
@@ -708,7 +709,7 @@ QWidget* TForm1::buildDatenbankPage()
     g->addWidget(c_.enterDraw = makeBitmapButton(c_.bitmapButtons, "BitBtn8", QStringLiteral("Eingeben"), QStringLiteral("manuelle eingaben der Ziehungsdaten."), page), 2, 0);
     g->addWidget(c_.deleteDraw = makeBitmapButton(c_.bitmapButtons, "BitBtn6", QStringLiteral("Löschen"), QStringLiteral("Löschen der aktuell angezeigten Ziehung"), page), 2, 1);
     auto* stop = c_.stopUpdate = makeSpeedButton("SpeedButton8", {}, QStringLiteral("Stoppt das Einlesen"), page);
-    stop->setIcon(style()->standardIcon(QStyle::SP_BrowserStop));
+    stop->setIcon(standardIcon(QStyle::SP_BrowserStop));
     stop->hide();
     g->addWidget(row(page, {c_.updateDatabase = makeBitmapButton(c_.bitmapButtons, "BitBtn1", QStringLiteral("&Datenbank aktualisieren"),
                                        QStringLiteral("Aktualisiert die Zahlen vom Server des Herstellers"), page),

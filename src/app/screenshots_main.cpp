@@ -10,6 +10,7 @@
 #include "platform/programfolder.h"
 #include "platform/registry.h"
 #include "calc/ui/tiprows.h"
+#include "online/ui/browserengine.h"
 #include "online/ui/browserform.h"
 #include "online/ui/scriptchooserform.h"
 #include "print/ui/printerchoiceform.h"
@@ -28,6 +29,8 @@
 #include <QPushButton>
 #include <QLocale>
 #include <QLineEdit>
+#include <QDeadlineTimer>
+#include <QProgressBar>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
@@ -35,7 +38,6 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QEventLoop>
-#include <QWebEngineView>
 
 #include <functional>
 
@@ -289,16 +291,18 @@ int main(int argc, char** argv)
     if (zp::TWebbrow* web = zp::forms().webbrow) {
         web->resize(780, 560);   // its own size, not the one the loop above fitted
         web->show();
-        QEventLoop loaded;
-        QObject::connect(web->webBrowser1(), &QWebEngineView::loadFinished, &loaded, &QEventLoop::quit);
-        QTimer::singleShot(15000, &loaded, &QEventLoop::quit);
-        web->webBrowser1()->setHtml(QStringLiteral(
-            "<html><body style='font-family:sans-serif'><h2>Beispielportal</h2>"
-            "<form name='upload'><p>Lotterie: <select name='product_type'><option>UK_LOTTO</option></select></p>"
-            "<p>Datei: <input type='file' name='comfort_file'></p>"
-            "<p>Monate: <input name='month' value='0'></p>"
-            "<p><input type='submit' name='warenkorb' value='In den Warenkorb'></p></form></body></html>"));
-        loaded.exec();
+        if (zp::BrowserView* view = web->webBrowser1()) {
+            view->setHtml(QStringLiteral(
+                "<html><body style='font-family:sans-serif'><h2>Beispielportal</h2>"
+                "<form name='upload'><p>Lotterie: <select name='product_type'><option>UK_LOTTO</option></select></p>"
+                "<p>Datei: <input type='file' name='comfort_file'></p>"
+                "<p>Monate: <input name='month' value='0'></p>"
+                "<p><input type='submit' name='warenkorb' value='In den Warenkorb'></p></form></body></html>"));
+            // the page has loaded when the form's progress bar is full
+            QDeadlineTimer deadline(15000);
+            while (web->progressBar1()->value() < 100 && !deadline.hasExpired())
+                QApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+        }
         QEventLoop painted;
         QTimer::singleShot(500, &painted, &QEventLoop::quit);
         painted.exec();

@@ -1,3 +1,5 @@
+#include "platform/ui/programmodule.h"
+
 #include <QApplication>
 #include <gtest/gtest.h>
 
@@ -8,6 +10,8 @@ int main(int argc, char** argv)
     // as root; the program itself never switches the sandbox off.
     qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
     QApplication app(argc, argv);
+    // the engine comes from the module in the built program folder
+    zp::setProgramModuleFolder(QStringLiteral(ZP_BIN_DIR));
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

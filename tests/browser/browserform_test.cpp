@@ -2,6 +2,7 @@
 // filled and sent with the tip file, the basket step, the address filter and form values
 // that must stay data.
 #include "online/portalwalk.h"
+#include "online/ui/browserengine.h"
 #include "online/ui/browserform.h"
 #include "portalserver.h"
 
@@ -11,8 +12,6 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
-#include <QWebEnginePage>
-#include <QWebEngineView>
 
 #include <gtest/gtest.h>
 
@@ -26,7 +25,7 @@ QVariant evaluate(TWebbrow& form, const QString& script)
 {
     QVariant answer;
     bool answered = false;
-    form.webBrowser1()->page()->runJavaScript(script, [&](const QVariant& v) {
+    form.webBrowser1()->runJavaScript(script, [&](const QVariant& v) {
         answer = v;
         answered = true;
     });

@@ -1,6 +1,7 @@
 // Dialogs, sound, shell and program folder: the seams the rest of the program goes through.
 #include "doubles.h"
 #include "platform/programfolder.h"
+#include "platform/ui/programmodule.h"
 #include "platform/ui/shell.h"
 #include "platform/ui/sound.h"
 #include "testsupport.h"
@@ -79,6 +80,8 @@ TEST(Sound, RealPlayerCopesWithoutAudioDevice)
     TestHome home;
     home.writeFile("klick.wav", tinyWave());
     setProgramFolderOverride(home.programFolder());
+    // the player in the built program folder
+    setProgramModuleFolder(QStringLiteral(ZP_BIN_DIR));
     SoundPlayer& real = SoundPlayer::current();
     real.play("klick.wav");  // relative to the program folder
     real.play(home.path("klick.wav"));
@@ -89,7 +92,10 @@ TEST(Sound, RealPlayerCopesWithoutAudioDevice)
         QThread::msleep(10);
     }
     setProgramFolderOverride(QString());
-    SUCCEED();
+    setProgramModuleFolder(QString());
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    ASSERT_TRUE(maps.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(maps.readAll().contains("zp_sound.so")) << "the file was not played through the sound module";
 }
 
 TEST(ProgramFolder, OverrideGetsSlashAndEmptyClears)

@@ -6,6 +6,7 @@
 #include "platform/random.h"
 #include "platform/strconv.h"
 #include "platform/textfile.h"
+#include "platform/ui/icons.h"
 
 #include <QApplication>
 #include <QFrame>
@@ -83,12 +84,12 @@ TForm6::TForm6(QWidget* parent) : QDialog(parent)
     panel->setGeometry(0, 302 - 22 - 37, 336, 37);
     speedButton1_ = new QToolButton(panel);
     speedButton1_->setObjectName(QStringLiteral("SpeedButton1"));
-    speedButton1_->setIcon(style()->standardIcon(QStyle::SP_DialogSaveButton));
+    speedButton1_->setIcon(standardIcon(QStyle::SP_DialogSaveButton));
     speedButton1_->setToolTip(QStringLiteral("Speichern der Liste"));
     speedButton1_->setGeometry(8, 6, 26, 26);
     speedButton2_ = new QToolButton(panel);
     speedButton2_->setObjectName(QStringLiteral("SpeedButton2"));
-    speedButton2_->setIcon(style()->standardIcon(QStyle::SP_DialogOpenButton));
+    speedButton2_->setIcon(standardIcon(QStyle::SP_DialogOpenButton));
     speedButton2_->setToolTip(QStringLiteral("Laden der Liste"));
     speedButton2_->setGeometry(38, 6, 26, 26);
     bitBtn4_ = new QPushButton(QStringLiteral("&Zufall"), panel);

@@ -2,6 +2,7 @@
 
 #include "online/portaladdress.h"
 #include "online/portalwalk.h"
+#include "online/ui/browserengine.h"
 
 #include <QApplication>
 #include <QFrame>
@@ -11,8 +12,6 @@
 #include <QPushButton>
 #include <QTimer>
 #include <QVBoxLayout>
-#include <QWebEnginePage>
-#include <QWebEngineView>
 
 namespace zp {
 
@@ -21,47 +20,12 @@ namespace {
 // How long the file field's chooser may take to be asked before the walk goes on without it.
 constexpr int kChooserWaitMs = 3000;
 
+// shown in place of the browser; %1 the module's file name, %2 the loader's reason
+const char16_t* const kEngineMissingText =
+    u"Der eingebaute Browser kann nicht gestartet werden: das Modul %1 fehlt im Programmordner "
+    u"oder lässt sich nicht laden (%2).";
+
 } // namespace
-
-// The page refuses filtered addresses and answers the file chooser that the walk opens
-// with the tip file; every other chooser is the user's.
-class PortalPage : public QWebEnginePage {
-public:
-    explicit PortalPage(QObject* parent) : QWebEnginePage(parent) {}
-
-    // The next chooser the page asks for gets this file.
-    void armChooser(const QString& fileName)
-    {
-        armedFile_ = fileName;
-        armed_ = true;
-        chooserAsked_ = false;
-    }
-    void disarmChooser() { armed_ = false; }
-    bool chooserAsked() const { return chooserAsked_; }
-
-protected:
-    bool acceptNavigationRequest(const QUrl& url, NavigationType, bool) override
-    {
-        return !walk::isBlockedAddress(url.toString());
-    }
-
-    QStringList chooseFiles(FileSelectionMode mode, const QStringList& oldFiles,
-                            const QStringList& acceptedMimeTypes) override
-    {
-        if (!armed_)
-            return QWebEnginePage::chooseFiles(mode, oldFiles, acceptedMimeTypes);
-        armed_ = false;
-        chooserAsked_ = true;
-        if (armedFile_.isEmpty())
-            return {};
-        return {armedFile_};
-    }
-
-private:
-    QString armedFile_;
-    bool armed_ = false;
-    bool chooserAsked_ = false;
-};
 
 TWebbrow::TWebbrow(QWidget* parent) : QDialog(parent)
 {
@@ -111,19 +75,38 @@ TWebbrow::TWebbrow(QWidget* parent) : QDialog(parent)
     connect(timer1_, &QTimer::timeout, this, &TWebbrow::Timer1Timer);
 }
 
-QWebEngineView* TWebbrow::webBrowser1()
+BrowserView* TWebbrow::webBrowser1()
 {
-    if (webBrowser1_)
+    if (webBrowser1_ || engineMissing_)
         return webBrowser1_;
-    webBrowser1_ = new QWebEngineView(this);
-    webBrowser1_->setObjectName(QStringLiteral("WebBrowser1"));
-    page_ = new PortalPage(webBrowser1_);
-    webBrowser1_->setPage(page_);
+    QString error;
+    BrowserEngine* engine = browserEngine(&error);
+    if (!engine) {
+        engineMissing_ = new QLabel(QString::fromUtf16(kEngineMissingText).arg(browserModuleFileName(), error), this);
+        engineMissing_->setObjectName(QStringLiteral("EngineMissing"));
+        engineMissing_->setWordWrap(true);
+        engineMissing_->setAlignment(Qt::AlignCenter);
+        delete layout_->takeAt(1);
+        layout_->insertWidget(1, engineMissing_, 1);
+        return nullptr;
+    }
+    QPointer<TWebbrow> self(this);
+    BrowserViewHooks hooks;
+    hooks.refuse = [](const QUrl& url) { return walk::isBlockedAddress(url.toString()); };
+    hooks.loadFinished = [self](bool ok) {
+        if (self)
+            self->WebBrowser1NavigateComplete2(ok);
+    };
+    hooks.loadProgress = [self](int progress) {
+        if (self)
+            self->WebBrowser1ProgressChange(progress);
+    };
+    webBrowser1_ = engine->createView(this, std::move(hooks));
+    browserWidget_ = webBrowser1_->widget();
+    browserWidget_->setObjectName(QStringLiteral("WebBrowser1"));
     // replaces the placeholder stretch between the panel and the progress bar
     delete layout_->takeAt(1);
-    layout_->insertWidget(1, webBrowser1_, 1);
-    connect(webBrowser1_, &QWebEngineView::loadFinished, this, &TWebbrow::WebBrowser1NavigateComplete2);
-    connect(webBrowser1_, &QWebEngineView::loadProgress, this, &TWebbrow::WebBrowser1ProgressChange);
+    layout_->insertWidget(1, browserWidget_, 1);
     return webBrowser1_;
 }
 
@@ -168,7 +151,8 @@ void TWebbrow::FormShow()
 
 void TWebbrow::navigate(const QUrl& address)
 {
-    webBrowser1()->load(address);
+    if (BrowserView* view = webBrowser1())
+        view->load(address);
 }
 
 void TWebbrow::WebBrowser1NavigateComplete2(bool ok)
@@ -251,8 +235,11 @@ void TWebbrow::fillUploadForm()
 
 void TWebbrow::Linkstarten(const QString& linkText)
 {
+    BrowserView* view = webBrowser1();
+    if (!view)
+        return;
     QPointer<TWebbrow> self(this);
-    webBrowser1()->page()->runJavaScript(walk::linksScript(linkText), [self](const QVariant& result) {
+    view->runJavaScript(walk::linksScript(linkText), [self](const QVariant& result) {
         if (!self)
             return;
         // each match replaces the one before, so the browser ends on the last
@@ -265,8 +252,14 @@ void TWebbrow::Linkstarten(const QString& linkText)
 void TWebbrow::ControlSetzen(const QString& formName, const QString& controlName, const QString& value,
                              std::function<void()> done)
 {
+    BrowserView* view = webBrowser1();
+    if (!view) {
+        if (done)
+            done();
+        return;
+    }
     QPointer<TWebbrow> self(this);
-    webBrowser1()->page()->runJavaScript(
+    view->runJavaScript(
         walk::controlScript(formName, controlName, value),
         [self, controlName, value, done = std::move(done)](const QVariant& result) mutable {
             if (!self)
@@ -284,16 +277,22 @@ void TWebbrow::fillFileField(const QString& controlName, const QString& fileName
 {
     // A page's script cannot fill a file field; the field's own chooser, opened by a key
     // press as a user would, is answered with the file.
-    page_->armChooser(fileName);
-    after(100, [this, controlName, fileName, done = std::move(done)]() mutable {
+    BrowserView* view = webBrowser1();
+    if (!view) {
+        if (done)
+            done();
+        return;
+    }
+    view->armChooser(fileName);
+    after(100, [this, view, controlName, fileName, done = std::move(done)]() mutable {
         QPointer<TWebbrow> self(this);
-        page_->runJavaScript(walk::focusScript(controlName), [self, done = std::move(done)](const QVariant&) mutable {
+        view->runJavaScript(walk::focusScript(controlName), [self, done = std::move(done)](const QVariant&) mutable {
             if (!self)
                 return;
             self->after(100, [self, done = std::move(done)]() mutable {
                 if (!self)
                     return;
-                if (QWidget* target = self->webBrowser1_->focusProxy()) {
+                if (QWidget* target = self->browserWidget_ ? self->browserWidget_->focusProxy() : nullptr) {
                     QKeyEvent press(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "));
                     QKeyEvent release(QEvent::KeyRelease, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "));
                     QApplication::sendEvent(target, &press);
@@ -307,8 +306,10 @@ void TWebbrow::fillFileField(const QString& controlName, const QString& fileName
 
 void TWebbrow::waitForChooser(int waitedMs, std::function<void()> done)
 {
-    if (page_->chooserAsked() || waitedMs >= kChooserWaitMs) {
-        page_->disarmChooser();
+    BrowserView* view = webBrowser1_;
+    if (!view || view->chooserAsked() || waitedMs >= kChooserWaitMs) {
+        if (view)
+            view->disarmChooser();
         if (done)
             done();
         return;

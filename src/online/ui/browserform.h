@@ -1,7 +1,8 @@
 #pragma once
 // The browser form: walks the portal's upload page step by step, fills its upload form with
-// the tip file and puts the tip into the portal's basket. The embedded browser is made the
-// first time the form is shown or sent to an address, so the program starts without it.
+// the tip file and puts the tip into the portal's basket. The embedded browser is made (and its
+// engine loaded) the first time the form is shown or sent to an address, so the program
+// starts without it.
 #include <QDialog>
 #include <QPointer>
 #include <QStringList>
@@ -13,11 +14,10 @@ class QProgressBar;
 class QPushButton;
 class QTimer;
 class QVBoxLayout;
-class QWebEngineView;
 
 namespace zp {
 
-class PortalPage;
+class BrowserView;
 
 class TWebbrow : public QDialog {
     Q_OBJECT
@@ -43,7 +43,8 @@ public:
     void ControlSetzen(const QString& formName, const QString& controlName, const QString& value,
                        std::function<void()> done = {});
 
-    QWebEngineView* webBrowser1();
+    // Null when the browser engine cannot be loaded; the form then says why in its place.
+    BrowserView* webBrowser1();
     QLabel* label1() const { return label1_; }
     QPushButton* speedButton1() const { return speedButton1_; }
     QProgressBar* progressBar1() const { return progressBar1_; }
@@ -72,8 +73,9 @@ private:
     QProgressBar* progressBar1_ = nullptr;
     QTimer* timer1_ = nullptr;
     QVBoxLayout* layout_ = nullptr;
-    QWebEngineView* webBrowser1_ = nullptr;
-    PortalPage* page_ = nullptr;
+    BrowserView* webBrowser1_ = nullptr;
+    QPointer<QWidget> browserWidget_;
+    QLabel* engineMissing_ = nullptr;
     QString request_;
     QString portalHost_;
 };

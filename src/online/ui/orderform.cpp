@@ -2,6 +2,7 @@
 
 #include "online/orderprice.h"
 #include "platform/ui/controls.h"
+#include "platform/ui/icons.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -63,10 +64,10 @@ TAbgabe::TAbgabe(QWidget* parent) : QDialog(parent)
     auto* buttons = new QHBoxLayout;
     bitBtn2_ = new QPushButton(QStringLiteral("Tipp an Onlineportal übergeben"), this);
     bitBtn2_->setObjectName(QStringLiteral("BitBtn2"));
-    bitBtn2_->setIcon(style()->standardIcon(QStyle::SP_DialogOkButton));
+    bitBtn2_->setIcon(standardIcon(QStyle::SP_DialogOkButton));
     bitBtn1_ = new QPushButton(QStringLiteral("Abbruch"), this);
     bitBtn1_->setObjectName(QStringLiteral("BitBtn1"));
-    bitBtn1_->setIcon(style()->standardIcon(QStyle::SP_DialogCancelButton));
+    bitBtn1_->setIcon(standardIcon(QStyle::SP_DialogCancelButton));
     buttons->addWidget(bitBtn2_);
     buttons->addWidget(bitBtn1_);
     buttons->addStretch();

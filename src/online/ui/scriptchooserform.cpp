@@ -8,6 +8,7 @@
 #include "platform/ui/controls.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/filedialogs.h"
+#include "platform/ui/icons.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -51,7 +52,7 @@ TQKSForm::TQKSForm(QWidget* parent) : QDialog(parent)
     Label1->setBuddy(LabeledEdit1);
     BitBtn1 = new QToolButton(this);
     BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
-    BitBtn1->setIcon(style()->standardIcon(QStyle::SP_DirOpenIcon));
+    BitBtn1->setIcon(standardIcon(QStyle::SP_DirOpenIcon));
     BitBtn1->setToolTip(QStringLiteral("Click-Script-Datei suchen"));
     scriptRow->addWidget(LabeledEdit1, 1);
     scriptRow->addWidget(BitBtn1);
@@ -71,10 +72,10 @@ TQKSForm::TQKSForm(QWidget* parent) : QDialog(parent)
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
-    BitBtn2 = new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton), QStringLiteral("OK"), this);
+    BitBtn2 = new QPushButton(standardIcon(QStyle::SP_DialogOkButton), QStringLiteral("OK"), this);
     BitBtn2->setObjectName(QStringLiteral("BitBtn2"));
     BitBtn2->setDefault(true);
-    BitBtn3 = new QPushButton(style()->standardIcon(QStyle::SP_DialogCancelButton), QStringLiteral("Abbrechen"), this);
+    BitBtn3 = new QPushButton(standardIcon(QStyle::SP_DialogCancelButton), QStringLiteral("Abbrechen"), this);
     BitBtn3->setObjectName(QStringLiteral("BitBtn3"));
     buttons->addWidget(BitBtn2);
     buttons->addWidget(BitBtn3);

@@ -1,13 +1,12 @@
 #include "platform/ui/sound.h"
 
 #include "platform/programfolder.h"
+#include "platform/ui/programmodule.h"
+#include "platform/ui/soundmodule.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QPointer>
-#include <QSoundEffect>
-#include <QUrl>
 
 namespace zp {
 
@@ -27,17 +26,12 @@ public:
         }
         if (!qApp)
             return;
-        if (!effect_) {
-            // owned by the application so it goes before the multimedia backend does
-            effect_ = new QSoundEffect(qApp);
-        }
-        effect_->stop();
-        effect_->setSource(QUrl::fromLocalFile(QFileInfo(file).absoluteFilePath()));
-        effect_->play();
+        // without the module the sound is still heard as the beep
+        if (auto* output = qobject_cast<SoundOutput*>(programModule(soundModuleFileName())))
+            output->play(QFileInfo(file).absoluteFilePath());
+        else
+            QApplication::beep();
     }
-
-private:
-    QPointer<QSoundEffect> effect_;
 };
 
 SoundPlayer* g_current = nullptr;

@@ -3,6 +3,7 @@
 #include "platform/random.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/dialogs.h"
+#include "platform/ui/icons.h"
 #include "print/slippainter.h"
 #include "print/ui/printfontdialog.h"
 
@@ -112,10 +113,10 @@ TForm5::TForm5(QWidget* parent) : QDialog(parent)
         ticketRow->addWidget(upDown(n));
     speedButton2_ = makeSpeedButton(QStringLiteral("SpeedButton2"), {},
                                     QStringLiteral("Neu Losnummer welche noch nie gezogen wurde erzeugen"), this);
-    speedButton2_->setIcon(style()->standardIcon(QStyle::SP_BrowserReload));
+    speedButton2_->setIcon(standardIcon(QStyle::SP_BrowserReload));
     speedButton3_ = makeSpeedButton(QStringLiteral("SpeedButton3"), {},
                                     QStringLiteral("Suchen ob diese Losnr schon gezogen wurde"), this);
-    speedButton3_->setIcon(style()->standardIcon(QStyle::SP_FileDialogContentsView));
+    speedButton3_->setIcon(standardIcon(QStyle::SP_FileDialogContentsView));
     ticketRow->addSpacing(4);
     ticketRow->addWidget(speedButton2_);
     ticketRow->addWidget(speedButton3_);
@@ -156,7 +157,7 @@ TForm5::TForm5(QWidget* parent) : QDialog(parent)
         comboBox1_->setPalette(pal);
     }
     speedButton4_ = makeSpeedButton(QStringLiteral("SpeedButton4"), {}, {}, this);
-    speedButton4_->setIcon(style()->standardIcon(QStyle::SP_ComputerIcon));
+    speedButton4_->setIcon(standardIcon(QStyle::SP_ComputerIcon));
     speedButton4_->hide();
     fontPaper->addWidget(speedButton1_);
     fontPaper->addWidget(comboBox1_);
@@ -182,9 +183,9 @@ TForm5::TForm5(QWidget* parent) : QDialog(parent)
 
     auto* buttons = new QHBoxLayout;
     bitBtn2_ = makeButton(QStringLiteral("BitBtn2"), QStringLiteral("Drucken"), this);
-    bitBtn2_->setIcon(style()->standardIcon(QStyle::SP_DialogOkButton));
+    bitBtn2_->setIcon(standardIcon(QStyle::SP_DialogOkButton));
     bitBtn1_ = makeButton(QStringLiteral("BitBtn1"), QStringLiteral("Abbruch"), this);
-    bitBtn1_->setIcon(style()->standardIcon(QStyle::SP_DialogCancelButton));
+    bitBtn1_->setIcon(standardIcon(QStyle::SP_DialogCancelButton));
     bitBtn3_ = makeButton(QStringLiteral("BitBtn3"), QStringLiteral("&Online"), this);
     bitBtn3_->hide();
     buttons->addWidget(bitBtn2_);

@@ -1,0 +1,50 @@
+// The browser engine and the sound are modules loaded on first use: a start that never
+// opens the browser form nor plays a sound maps none of their libraries, and a browser module
+// that cannot be loaded is said in the form instead of taking the program down.
+#include "program.h"
+
+#include "online/ui/browserengine.h"
+#include "online/ui/browserform.h"
+#include "platform/ui/programmodule.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+bool mapped(const QByteArray& library)
+{
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    return maps.open(QIODevice::ReadOnly) && maps.readAll().contains(library);
+}
+
+TEST(BrowserModule, StartMapsNoEngineAndAMissingModuleIsSaidInTheForm)
+{
+    QTemporaryDir noModule;
+    zp::setProgramModuleFolder(noModule.path());
+    Program p;
+    p.start();
+    for (const char* library : {"libQt6WebEngineCore", "libQt6Quick", "libQt6Qml", "libQt6Multimedia", "libpulse"})
+        EXPECT_FALSE(mapped(library)) << library;
+
+    zp::TWebbrow* web = zp::forms().webbrow;
+    web->show();
+    QApplication::processEvents();
+    EXPECT_EQ(web->webBrowser1(), nullptr);
+    QLabel* missing = zpt::ctl<QLabel>(web, QStringLiteral("EngineMissing"));
+    ASSERT_NE(missing, nullptr);
+    EXPECT_TRUE(missing->isVisible());
+    EXPECT_TRUE(missing->text().contains(zp::browserModuleFileName()));
+
+    // the walk goes on without a browser rather than waiting for pages that never come
+    bool done = false;
+    web->ControlSetzen(QStringLiteral("upload"), QStringLiteral("note"), QStringLiteral("x"), [&] { done = true; });
+    EXPECT_TRUE(done);
+    web->navigate(QUrl(QStringLiteral("http://127.0.0.1:9/")));
+    EXPECT_EQ(web->UploadStep, 0);
+    web->close();
+    zp::setProgramModuleFolder(QString());
+}
+
+} // namespace
