@@ -15,13 +15,16 @@
 #include "print/ui/slippositionform.h"
 #include "print/ui/slipreportform.h"
 #include "stats/ui/prizeform.h"
+#include "platform/programtexts.h"
 #include "platform/ui/controls.h"
 
+#include <QAbstractSpinBox>
 #include <QAction>
 #include <QCheckBox>
 #include <QDialog>
 #include <QFileInfo>
 #include <QGroupBox>
+#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
@@ -173,6 +176,11 @@ void setHint(const LanguageComponent& c, const QString& hint)
     auto* w = static_cast<QWidget*>(c.object);
     w->setToolTip(hint);
     w->setStatusTip(hint);
+    // an up-down's edit lies inside the spin box, which the mouse meets first
+    if (auto* spin = qobject_cast<QAbstractSpinBox*>(w->parentWidget())) {
+        spin->setToolTip(hint);
+        spin->setStatusTip(hint);
+    }
 }
 
 } // namespace
@@ -248,6 +256,24 @@ int charsetOf(const LanguageComponent& c)
 {
     const QVariant v = c.object->property(kCharsetProperty);
     return v.isValid() ? v.toInt() : kDefaultCharset;
+}
+
+void copyLanguageTexts(QWidget* from, QWidget* to)
+{
+    if (!from || !to)
+        return;
+    QHash<QString, LanguageComponent> source;
+    for (const LanguageComponent& c : languageComponents({from}))
+        source.insert(c.name == from->objectName() ? QString() : c.name, c);
+    for (const LanguageComponent& c : languageComponents({to})) {
+        const auto it = source.constFind(c.name == to->objectName() ? QString() : c.name);
+        if (it == source.constEnd() || it->kind != c.kind)
+            continue;
+        if (c.kind != Kind::Edit)
+            setCaption(c, captionOf(*it));
+        setHint(c, hintOf(*it));
+        c.object->setProperty(kCharsetProperty, charsetOf(*it));
+    }
 }
 
 lang::LabelCatalogue exportCatalogue(const QList<QWidget*>& forms)
@@ -426,6 +452,13 @@ LanguageResult applyLanguageFiles(const LanguageTargets& t, const QString& code)
                                               "bleiben leer.").arg(messagesPath).arg(messages.lines.size())
                                    .arg(MessageTexts::Count);
     }
+
+    // the program's own texts; without a file of the language they are German
+    const lang::LinesFile texts = readFile(t.filesFolder + ProgramTexts::fileName(code), codePage);
+    if (texts.state == lang::FileState::Unreadable)
+        return stop(texts.error);
+    ProgramTexts::instance().replace(texts.state == lang::FileState::Read ? ProgramTexts::fromLines(texts.lines)
+                                                                           : QHash<QString, QString>());
     return result;
 }
 

@@ -1,7 +1,9 @@
 #include "app/mainform.h"
 
 #include "app/forms.h"
+#include "app/languageswitch.h"
 #include "app/settings.h"
+#include "platform/programtexts.h"
 #include "core/ui/framecontroller.h"
 #include "draws/ui/drawsfiletools.h"
 #include "calc/ui/calcsettingscontroller.h"
@@ -252,8 +254,11 @@ void TForm1::connectHandlers()
     connect(drawEntry_.get(), &DrawEntry::showRequested, this, &TForm1::SpeedButton5Click);
     // the entry form open now is the program's entry form; afterwards the one made at start
     connect(drawEntry_.get(), &DrawEntry::entryFormChanged, this, [this](TForm3* form) {
-        if (form)
+        if (form) {
             form3AtStart_ = forms().form3;
+            // made with the built-in texts; the one made at start carries the language
+            copyLanguageTexts(form3AtStart_, form);
+        }
         forms().form3 = form ? form : form3AtStart_;
     });
     connectPrintHandlers();
@@ -272,6 +277,7 @@ TForm6* TForm1::newWeightingForm()
 {
     // a new form each time; the row editor uses it from now on
     auto* form6 = new TForm6(this);
+    copyLanguageTexts(forms().form6, form6);
     forms().form6 = form6;
     return form6;
 }
@@ -630,8 +636,13 @@ QWidget* TForm1::buildBerechnungPage()
         rg1->setItemIndex(0);
         l->addWidget(rg1);
         auto* u19 = makeUpDown(&CalcParams::superzahlExcludeDraws, p);
-        u19->setToolTip(QStringLiteral("Bei Zufall und selten gezogenen Zahlen werden die letzt x darf keine Superzahl "
-                                       "aus den letzten x Ziehungen verwendet werden"));
+        // the hint sits on the spin box, which the catalogue does not list
+        auto u19Hint = [u19] {
+            u19->setToolTip(translate(QStringLiteral("Bei Zufall und selten gezogenen Zahlen werden die letzt x darf "
+                                                     "keine Superzahl aus den letzten x Ziehungen verwendet werden")));
+        };
+        u19Hint();
+        connect(&ProgramTexts::instance(), &ProgramTexts::changed, u19, u19Hint);
         l->addWidget(row(p, {makeCheckBox(&CalcParams::superzahlExcludeOn, QStringLiteral("Superzahlen der letzten Ziehungen nicht verwenden"), p), u19}));
         auto* rg2 = c_.ticketOption = new RadioGroup(QStringLiteral("RadioGroup2"), QStringLiteral("Super6 und Spiel77 Option"),
                                    {QStringLiteral("einfach per Zufall bestimmen"), QStringLiteral("Losnummer noch nie gezogen"),

@@ -192,6 +192,9 @@ std::optional<QString> Dictionary::translate(const QString& german, const QStrin
     auto it = context.isEmpty() ? map_.constEnd() : map_.constFind(u'[' + context + QStringLiteral("] ") + german);
     if (it == map_.constEnd())
         it = map_.constFind(german);
+    // word lists may lose the blanks at the end of a line; they are put back below
+    if (it == map_.constEnd() && german.endsWith(u' '))
+        it = map_.constFind(QStringView(german).trimmed().toString());
     if (it == map_.constEnd())
         return std::nullopt;
     QString t = *it;

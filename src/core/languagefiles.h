@@ -116,6 +116,7 @@ public:
     // for the few words that read differently in one place.
     std::optional<QString> translate(const QString& german, const QString& context = {}) const;
     int size() const { return int(map_.size()); }
+    const QHash<QString, QString>& entries() const { return map_; }
 
 private:
     QHash<QString, QString> map_;

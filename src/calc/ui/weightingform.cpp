@@ -1,4 +1,5 @@
 #include "calc/ui/weightingform.h"
+#include "platform/programtexts.h"
 
 #include "platform/dates.h"
 #include "platform/ui/dialogs.h"
@@ -208,7 +209,7 @@ void TForm6::SpeedButton2Click()
         return;
     QStringList lines;
     if (!text::readLines(path, &lines)) {
-        Dialogs::current().showError(QStringLiteral("Die Datei \"%1\" konnte nicht gelesen werden.").arg(path));
+        Dialogs::current().showError(translate(QStringLiteral("Die Datei \"%1\" konnte nicht gelesen werden.")).arg(path));
         return;
     }
     for (int n = 1; n <= 59; ++n) {

@@ -1,4 +1,5 @@
 #include "draws/ui/drawsfiletools.h"
+#include "platform/programtexts.h"
 
 #include "core/ui/busyguard.h"
 #include "draws/drawstools.h"
@@ -54,7 +55,7 @@ void DrawsFileTools::rebuildFromCsv()
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         // the draws file is not touched
-        Dialogs::current().showError(QStringLiteral("Die Datei „%1“ kann nicht geöffnet werden.").arg(path));
+        Dialogs::current().showError(translate(QStringLiteral("Die Datei „%1“ kann nicht geöffnet werden.")).arg(path));
         return;
     }
     const drawstools::CsvContent csv = drawstools::parseCsv(file.readAll());
@@ -73,14 +74,14 @@ void DrawsFileTools::rebuildFromWeb()
 {
     if (running_ || refuseWhileBusy(state_))
         return;
-    if (!Dialogs::current().askYesNo(QStringLiteral("Wollen Sie wirklich alle Ziehungsdaten löschen und dies komplett "
-                                                    "aus dem Internet neu aufbauen??"),
+    if (!Dialogs::current().askYesNo(translate(QStringLiteral("Wollen Sie wirklich alle Ziehungsdaten löschen und dies komplett "
+                                                    "aus dem Internet neu aufbauen??")),
                                      kAskCaption))
         return;
     const QString base = state_.addresses.statisticsSiteUrl.trimmed();
     if (base.isEmpty()) {
-        Dialogs::current().showError(QStringLiteral("Die Adresse der Statistikseiten ist nicht eingestellt "
-                                                    "(Wert „StatisticsSiteURL“ der Einstellungen)."));
+        Dialogs::current().showError(translate(QStringLiteral("Die Adresse der Statistikseiten ist nicht eingestellt "
+                                                    "(Wert „StatisticsSiteURL“ der Einstellungen).")));
         return;
     }
     QString host;
@@ -148,8 +149,8 @@ void DrawsFileTools::uploadAll()
         return;
     const QString base = state_.addresses.drawUploadUrl.trimmed();
     if (base.isEmpty()) {
-        Dialogs::current().showError(QStringLiteral("Die Adresse für das Eintragen der Ziehungen ist nicht eingestellt "
-                                                    "(Wert „DrawUploadURL“ der Einstellungen)."));
+        Dialogs::current().showError(translate(QStringLiteral("Die Adresse für das Eintragen der Ziehungen ist nicht eingestellt "
+                                                    "(Wert „DrawUploadURL“ der Einstellungen).")));
         return;
     }
     QList<DrawRecord> records;

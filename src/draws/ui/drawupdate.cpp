@@ -1,4 +1,5 @@
 #include "draws/ui/drawupdate.h"
+#include "platform/programtexts.h"
 
 #include "draws/ui/drawnavigator.h"
 #include "platform/ui/controls.h"
@@ -118,8 +119,8 @@ std::optional<DrawUpdate::Failure> DrawUpdate::run()
             c_.setStatusText(0, QStringLiteral("Loading"));
             const QString url = drawRequestUrl(s.drawServerUrl, date);
             if (url.isEmpty())
-                return Failure{QStringLiteral("Die Adresse des Ziehungsservers ist nicht eingestellt "
-                                              "(Wert „DrawServerURL“ der Einstellungen)."),
+                return Failure{translate(QStringLiteral("Die Adresse des Ziehungsservers ist nicht eingestellt "
+                                              "(Wert „DrawServerURL“ der Einstellungen).")),
                                true};
             HttpResponse response;
             runKeepingEventsAlive([&] { response = client.get(url); });

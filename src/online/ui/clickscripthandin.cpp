@@ -1,4 +1,5 @@
 #include "online/ui/clickscripthandin.h"
+#include "platform/programtexts.h"
 
 #include "calc/tipevaluation.h"
 #include "core/ui/busyguard.h"
@@ -37,7 +38,7 @@ void ClickScriptHandIn::OnlineSpielClick()
     const QString folder = state_.programFolder + QStringLiteral("Tipps");
     if (!QDir().mkpath(folder) || !QFileInfo(folder).isDir()) {
         Dialogs::current().showError(
-            QStringLiteral("Der Ordner „%1“ für die Tippübergabe konnte nicht angelegt werden.").arg(folder));
+            translate(QStringLiteral("Der Ordner „%1“ für die Tippübergabe konnte nicht angelegt werden.")).arg(folder));
         return;
     }
     const double handIn = tipfile::handInDate(c_.drawDatePicker->dayCount(), dates::today());
@@ -95,10 +96,10 @@ ClickScriptHandIn::ScriptResult ClickScriptHandIn::AutoWebScript(QString* error)
         QString base = baseAddress(state_.clickScriptDownloadUrl);
         if (base.isEmpty()) {
             Dialogs::current().showMessage(
-                QStringLiteral("Quenzels Klickhelfer ist nicht installiert. Für seinen Download ist keine Adresse "
-                               "eingestellt (Einstellung ClickScriptDownloadURL)."));
-        } else if (Dialogs::current().askYesNo(QStringLiteral("Quenzels Klickhelfer installieren?"),
-                                               QStringLiteral("Klickhelfer jetzt installieren?"))) {
+                translate(QStringLiteral("Quenzels Klickhelfer ist nicht installiert. Für seinen Download ist keine Adresse "
+                               "eingestellt (Einstellung ClickScriptDownloadURL).")));
+        } else if (Dialogs::current().askYesNo(translate(QStringLiteral("Quenzels Klickhelfer installieren?")),
+                                               translate(QStringLiteral("Klickhelfer jetzt installieren?")))) {
             if (!base.contains(QStringLiteral("://")))
                 base.prepend(QStringLiteral("http://"));
             openAddress(base + QString::fromLatin1(clickscript::InstallerPath));
@@ -137,7 +138,7 @@ ClickScriptHandIn::ScriptResult ClickScriptHandIn::AutoWebScript(QString* error)
     if (!clickscript::writeFilledScript(filled, text, &err))
         return ScriptResult::Failed;
     if (!shell::startProgram(program, args))
-        Dialogs::current().showMessage(QStringLiteral("Der Klickhelfer „%1“ konnte nicht gestartet werden.").arg(program));
+        Dialogs::current().showMessage(translate(QStringLiteral("Der Klickhelfer „%1“ konnte nicht gestartet werden.")).arg(program));
     return ScriptResult::Started;
 }
 

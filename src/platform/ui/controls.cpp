@@ -107,6 +107,17 @@ void RadioGroup::setItemIndex(int i)
     emit clicked();
 }
 
+void RadioGroup::setItemTexts(const QStringList& texts)
+{
+    if (texts.size() != items_.size()) {
+        setItems(texts);
+        return;
+    }
+    items_ = texts;
+    for (int i = 0; i < items_.size(); ++i)
+        group_->button(i)->setText(items_[i]);
+}
+
 void RadioGroup::setItems(const QStringList& items)
 {
     items_ = items;

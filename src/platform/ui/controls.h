@@ -61,6 +61,8 @@ public:
     void setItemIndex(int i);
     QStringList items() const { return items_; }
     void setItems(const QStringList& items);
+    // New wording for the same items: the buttons and the selection stay.
+    void setItemTexts(const QStringList& texts);
 signals:
     // fires on every change of the item index, by the user or by code
     void clicked();
