@@ -11,7 +11,10 @@
 #include "platform/programtexts.h"
 #include "program.h"
 
+#include <QAbstractAxis>
 #include <QAbstractButton>
+#include <QChart>
+#include <QChartView>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -202,6 +205,57 @@ TEST_F(FormTexts, EachLanguageReachesEveryFormAndGermanComesBack)
         EXPECT_TRUE(wrong.isEmpty()) << code.toStdString() << ":\n" << wrong.join(u'\n').toStdString();
     }
     EXPECT_TRUE(p.dialogs.errors.isEmpty()) << p.dialogs.errors.join(u'\n').toStdString();
+}
+
+} // namespace
+
+namespace {
+
+QString bottomTitle(const zp::TForm1& f)
+{
+    // the axis holds it as rich text
+    const QList<QAbstractAxis*> axes = f.controls().chart->chart()->axes(Qt::Horizontal);
+    return axes.isEmpty() ? QString() : axes.first()->titleText().replace(QStringLiteral("&nbsp;"), QStringLiteral(" "));
+}
+
+// Texts the program composed itself follow a switch from the menu: the banner keeps the
+// address from the settings, the chart's summary line and the sum label change wording.
+TEST(ComposedTexts, FollowTheSwitchFromTheMenu)
+{
+    Program p;
+    zp::DrawsFile(p.home.programFolder()).append(fixtures::syntheticHistory(40, zp::dates::today() - 1));
+    p.editSettings([](zp::RegistryKey& k) { k.writeString(QStringLiteral("MakerURL"), QStringLiteral("https://www.hersteller.test/")); });
+    const QDir shipped(QStringLiteral(ZP_BIN_DIR "/land"));
+    QDir().mkpath(p.home.path("land"));
+    for (const QString& name : shipped.entryList(QDir::Files))
+        QFile::copy(shipped.filePath(name), p.home.path("land/" + name));
+    zp::TForm1& f = p.start();
+    const zp::MainControls& c = f.controls();
+    const QString banner = c.bannerLeft->text();
+    ASSERT_TRUE(banner.startsWith(QStringLiteral("W\nW\nW\n.\nH")));
+    f.SpeedButton2Click();   // the number distribution
+    c.pages->setCurrentWidget(c.diagramPage);
+    QApplication::processEvents();
+    ASSERT_TRUE(c.chart->isVisible());
+    const QString sum = c.drawSum->text();
+    ASSERT_TRUE(sum.startsWith(QStringLiteral("QS: ")));
+    const QString number = sum.mid(4);
+    ASSERT_TRUE(bottomTitle(f).startsWith(QStringLiteral("Zahlenverteilung")));
+
+    struct Case { void (zp::TForm1::*handler)(); const char* opening; const char* sum; };
+    const Case cases[] = {
+        {&zp::TForm1::Englisch1Click, "Number distribution", "Sum: "},
+        {&zp::TForm1::Russisch1Click, "Распределение чисел", "Сумма: "},
+        {&zp::TForm1::Deutsch1Click, "Zahlenverteilung", "QS: "},
+    };
+    for (const Case& k : cases) {
+        (f.*k.handler)();
+        QApplication::processEvents();
+        EXPECT_EQ(c.bannerLeft->text(), banner) << k.opening;
+        EXPECT_TRUE(f.state().series.title.startsWith(QString::fromUtf8(k.opening))) << f.state().series.title.toStdString();
+        EXPECT_TRUE(bottomTitle(f).startsWith(QString::fromUtf8(k.opening))) << bottomTitle(f).toStdString();
+        EXPECT_EQ(c.drawSum->text(), QString::fromUtf8(k.sum) + number);
+    }
 }
 
 } // namespace

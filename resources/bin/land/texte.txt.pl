@@ -148,6 +148,8 @@ Bitte prüfen Sie den Tipp und geben Sie ihn dann ab
 Sprawdź zakłady, a następnie je wyślij
 Bitte vergeben Sie einen Betreff für Ihre Nachricht
 Podaj temat swojej wiadomości
+Bitte warten Sie, bis der Versand beendet ist.
+Poczekaj, aż wysyłanie się zakończy.
 Bonus:
 Dodatkowa:
 Brandenburg
@@ -166,6 +168,8 @@ Datenbank neu anlegen
 Utwórz bazę od nowa
 Dauerspiel?
 Abonament?
+Der Klickhelfer wird nicht gestartet.
+Pomocnik kliknięć nie zostanie uruchomiony.
 Der Klickhelfer „%1“ konnte nicht gestartet werden.
 Nie można uruchomić pomocnika kliknięć „%1”.
 Der Ordner „%1“ für die Tippübergabe konnte nicht angelegt werden.
@@ -194,12 +198,20 @@ Die Datei %1 enthält noch keine Ziehung. Lesen Sie zuerst die Daten der Ziehung
 Plik %1 nie zawiera jeszcze żadnego losowania. Najpierw wczytaj dane losowań.
 Die Datei „%1“ kann nicht geöffnet werden.
 Nie można otworzyć pliku „%1”.
+Die Einstellungen des Klickhelfers („%1“) konnten nicht gelesen werden.
+Nie można odczytać ustawień pomocnika kliknięć („%1”).
 Die Einstellungsdatei „%1“ konnte nicht gelesen werden. Das Programm startet mit den Voreinstellungen und lässt die Datei unverändert.
 Nie można odczytać pliku ustawień „%1”. Program uruchamia się z ustawieniami domyślnymi i pozostawia plik bez zmian.
+Die Seite %1 konnte nicht gelesen werden: %2
+Nie można odczytać strony %1: %2
 Die Seite der Gewinnquoten hat einen unbekannten Aufbau. Es wurden keine Quoten übernommen.
 Strona wypłat ma nieznaną budowę. Nie przejęto żadnych wypłat.
 Die Tipps werden gerade berechnet. Bitte warten Sie, bis die Berechnung beendet ist, oder stoppen Sie sie.
 Zakłady są właśnie obliczane. Poczekaj na koniec obliczeń albo je zatrzymaj.
+Die Umwandlung wird beim nächsten Start wiederholt.
+Konwersja zostanie powtórzona przy następnym uruchomieniu.
+Die Zahl %1 geht mit der Gewichtung %2 in die Berechnung ein
+Liczba %1 wchodzi do obliczeń z wagą %2
 Die Ziehungen werden gerade aktualisiert. Bitte warten Sie, bis die Aktualisierung beendet ist.
 Losowania są właśnie aktualizowane. Poczekaj, aż aktualizacja się zakończy.
 Die eingestellt Anzahl von Tipps wird mit den vorgegebenen Parametern berechnet
@@ -620,6 +632,8 @@ Wie oft gab es bei der überübernächsten Ziehung ähnliche Zahlen
 Jak często trzy losowania później padły podobne liczby
 Wie oft wurden die einzelnen Superzahlen gezogen?
 Jak często losowano poszczególne superliczby?
+Wollen Sie wirklich alle Ziehungsdaten löschen und dies ab dem %1 aus dem Internet neu aufbauen??
+Czy na pewno chcesz usunąć wszystkie dane losowań i odbudować je z internetu od %1?
 Wollen Sie wirklich alle Ziehungsdaten löschen und dies komplett aus dem Internet neu aufbauen??
 Czy na pewno chcesz usunąć wszystkie dane losowań i odbudować je w całości z internetu?
 ZAHL1
@@ -658,6 +672,8 @@ Ziehung gefunden
 Znaleziono losowanie
 Ziehungen
 losowaniach
+Ziehungsdaten löschen?
+Usunąć dane losowań?
 Ziehungsergebnis vergleichen
 Porównaj wyniki losowań
 Zusatzzahl in die Berechnung der Richtigen mit einbeziehen 
@@ -776,5 +792,7 @@ Zmień parametry, aby obliczyć 12 zakładów
 Śr. wygrane
 Übergabe der Datei mit Ihren Tipps
 Przekazanie pliku z Twoimi zakładami
+„%1“ ist keine gültige ganze Zahl.
+„%1” nie jest prawidłową liczbą całkowitą.
 …
 …

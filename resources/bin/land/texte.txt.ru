@@ -148,6 +148,8 @@ Bitte prüfen Sie den Tipp und geben Sie ihn dann ab
 Проверьте комбинации, затем отправьте их
 Bitte vergeben Sie einen Betreff für Ihre Nachricht
 Укажите тему вашего сообщения
+Bitte warten Sie, bis der Versand beendet ist.
+Подождите, пока отправка завершится.
 Bonus:
 Доп. число:
 Brandenburg
@@ -166,6 +168,8 @@ Datenbank neu anlegen
 Создать базу заново
 Dauerspiel?
 Абонемент?
+Der Klickhelfer wird nicht gestartet.
+Помощник кликов не запускается.
 Der Klickhelfer „%1“ konnte nicht gestartet werden.
 Не удалось запустить помощник кликов «%1».
 Der Ordner „%1“ für die Tippübergabe konnte nicht angelegt werden.
@@ -194,12 +198,20 @@ Die Datei %1 enthält noch keine Ziehung. Lesen Sie zuerst die Daten der Ziehung
 Файл %1 ещё не содержит ни одного тиража. Сначала загрузите данные тиражей.
 Die Datei „%1“ kann nicht geöffnet werden.
 Не удаётся открыть файл «%1».
+Die Einstellungen des Klickhelfers („%1“) konnten nicht gelesen werden.
+Не удалось прочитать настройки помощника кликов («%1»).
 Die Einstellungsdatei „%1“ konnte nicht gelesen werden. Das Programm startet mit den Voreinstellungen und lässt die Datei unverändert.
 Не удалось прочитать файл настроек «%1». Программа запускается с настройками по умолчанию и оставляет файл без изменений.
+Die Seite %1 konnte nicht gelesen werden: %2
+Не удалось прочитать страницу %1: %2
 Die Seite der Gewinnquoten hat einen unbekannten Aufbau. Es wurden keine Quoten übernommen.
 Страница выплат имеет неизвестную структуру. Выплаты не были перенесены.
 Die Tipps werden gerade berechnet. Bitte warten Sie, bis die Berechnung beendet ist, oder stoppen Sie sie.
 Комбинации сейчас рассчитываются. Подождите окончания расчёта или остановите его.
+Die Umwandlung wird beim nächsten Start wiederholt.
+Преобразование будет повторено при следующем запуске.
+Die Zahl %1 geht mit der Gewichtung %2 in die Berechnung ein
+Число %1 входит в расчёт с весом %2
 Die Ziehungen werden gerade aktualisiert. Bitte warten Sie, bis die Aktualisierung beendet ist.
 Тиражи сейчас обновляются. Подождите, пока обновление завершится.
 Die eingestellt Anzahl von Tipps wird mit den vorgegebenen Parametern berechnet
@@ -620,6 +632,8 @@ Wie oft gab es bei der überübernächsten Ziehung ähnliche Zahlen
 Как часто через два тиража были похожие числа
 Wie oft wurden die einzelnen Superzahlen gezogen?
 Как часто выпадало каждое суперчисло?
+Wollen Sie wirklich alle Ziehungsdaten löschen und dies ab dem %1 aus dem Internet neu aufbauen??
+Вы действительно хотите удалить все данные тиражей и восстановить их из Интернета начиная с %1?
 Wollen Sie wirklich alle Ziehungsdaten löschen und dies komplett aus dem Internet neu aufbauen??
 Вы действительно хотите удалить все данные тиражей и полностью восстановить их из Интернета?
 ZAHL1
@@ -658,6 +672,8 @@ Ziehung gefunden
 Тираж найден
 Ziehungen
 тиражей
+Ziehungsdaten löschen?
+Удалить данные тиражей?
 Ziehungsergebnis vergleichen
 Сравнение с результатами тиражей
 Zusatzzahl in die Berechnung der Richtigen mit einbeziehen 
@@ -776,5 +792,7 @@ xxxxxx1
 Ср. выплаты
 Übergabe der Datei mit Ihren Tipps
 Передача файла с вашими комбинациями
+„%1“ ist keine gültige ganze Zahl.
+«%1» — недопустимое целое число.
 …
 …

@@ -148,6 +148,8 @@ Bitte prüfen Sie den Tipp und geben Sie ihn dann ab
 Compruebe sus apuestas y luego envíelas
 Bitte vergeben Sie einen Betreff für Ihre Nachricht
 Indique un asunto para su mensaje
+Bitte warten Sie, bis der Versand beendet ist.
+Espere a que termine el envío.
 Bonus:
 Complementario:
 Brandenburg
@@ -166,6 +168,8 @@ Datenbank neu anlegen
 Crear nueva base de datos
 Dauerspiel?
 ¿Abono?
+Der Klickhelfer wird nicht gestartet.
+El asistente de clics no se inicia.
 Der Klickhelfer „%1“ konnte nicht gestartet werden.
 No se pudo iniciar el asistente de clics «%1».
 Der Ordner „%1“ für die Tippübergabe konnte nicht angelegt werden.
@@ -194,12 +198,20 @@ Die Datei %1 enthält noch keine Ziehung. Lesen Sie zuerst die Daten der Ziehung
 El archivo %1 todavía no contiene ningún sorteo. Cargue primero los datos de los sorteos.
 Die Datei „%1“ kann nicht geöffnet werden.
 No se puede abrir el archivo «%1».
+Die Einstellungen des Klickhelfers („%1“) konnten nicht gelesen werden.
+No se pudo leer la configuración del asistente de clics («%1»).
 Die Einstellungsdatei „%1“ konnte nicht gelesen werden. Das Programm startet mit den Voreinstellungen und lässt die Datei unverändert.
 No se pudo leer el archivo de configuración «%1». El programa se inicia con la configuración predeterminada y deja el archivo sin cambios.
+Die Seite %1 konnte nicht gelesen werden: %2
+No se pudo leer la página %1: %2
 Die Seite der Gewinnquoten hat einen unbekannten Aufbau. Es wurden keine Quoten übernommen.
 La página de premios tiene una estructura desconocida. No se ha tomado ningún premio.
 Die Tipps werden gerade berechnet. Bitte warten Sie, bis die Berechnung beendet ist, oder stoppen Sie sie.
 Las apuestas se están calculando. Espere a que termine el cálculo o deténgalo.
+Die Umwandlung wird beim nächsten Start wiederholt.
+La conversión se repetirá en el próximo inicio.
+Die Zahl %1 geht mit der Gewichtung %2 in die Berechnung ein
+El número %1 entra en el cálculo con la ponderación %2
 Die Ziehungen werden gerade aktualisiert. Bitte warten Sie, bis die Aktualisierung beendet ist.
 Los sorteos se están actualizando. Espere a que termine la actualización.
 Die eingestellt Anzahl von Tipps wird mit den vorgegebenen Parametern berechnet
@@ -620,6 +632,8 @@ Wie oft gab es bei der überübernächsten Ziehung ähnliche Zahlen
 Cuántas veces hubo números parecidos tres sorteos después
 Wie oft wurden die einzelnen Superzahlen gezogen?
 ¿Cuántas veces ha salido cada supernúmero?
+Wollen Sie wirklich alle Ziehungsdaten löschen und dies ab dem %1 aus dem Internet neu aufbauen??
+¿Desea realmente borrar todos los datos de los sorteos y reconstruirlos desde Internet a partir del %1?
 Wollen Sie wirklich alle Ziehungsdaten löschen und dies komplett aus dem Internet neu aufbauen??
 ¿Desea realmente borrar todos los datos de los sorteos y reconstruirlos por completo desde Internet?
 ZAHL1
@@ -658,6 +672,8 @@ Ziehung gefunden
 Sorteo encontrado
 Ziehungen
 sorteos
+Ziehungsdaten löschen?
+¿Borrar los datos de los sorteos?
 Ziehungsergebnis vergleichen
 Comparar resultados del sorteo
 Zusatzzahl in die Berechnung der Richtigen mit einbeziehen 
@@ -776,5 +792,7 @@ Cambie los ajustes para calcular 12 apuestas
 Ø premios
 Übergabe der Datei mit Ihren Tipps
 Entrega del archivo con sus apuestas
+„%1“ ist keine gültige ganze Zahl.
+«%1» no es un número entero válido.
 …
 …

@@ -151,8 +151,8 @@ QString TForm6::statusText() const { return statusBar1_->text(); }
 
 void TForm6::showWeight(NumberBox* b)
 {
-    statusBar1_->setText(QStringLiteral("Die Zahl ") + b->text() + QStringLiteral(" geht mit der Gewichtung ")
-                             + b->toolTip() + QStringLiteral(" in die Berechnung ein"));
+    statusBar1_->setText(translate(QStringLiteral("Die Zahl %1 geht mit der Gewichtung %2 in die Berechnung ein"))
+                             .arg(b->text(), b->toolTip()));
 }
 
 void TForm6::CheckBox1Click(NumberBox* b)

@@ -61,7 +61,7 @@ void DrawNavigator::showPickedDraw()
         history_.convertPendingLegacy();
     } catch (const DrawsFileError& e) {
         Dialogs::current().showError(QString::fromUtf8(e.what())
-                                     + QStringLiteral(" Die Umwandlung wird beim nächsten Start wiederholt."));
+                                     + u' ' + translate(QStringLiteral("Die Umwandlung wird beim nächsten Start wiederholt.")));
         return;
     }
     if (!history_.exists()) {

@@ -20,7 +20,7 @@ namespace zp {
 
 namespace {
 
-const QString kAskCaption = QStringLiteral("Ziehungsdaten löschen?");
+QString askCaption() { return translate(QStringLiteral("Ziehungsdaten löschen?")); }
 
 } // namespace
 
@@ -46,10 +46,10 @@ void DrawsFileTools::rebuildFromCsv()
 {
     if (running_ || refuseWhileBusy(state_))
         return;
-    const QString question = QStringLiteral("Wollen Sie wirklich alle Ziehungsdaten löschen und dies ab dem ")
-                             + dates::formatDate(c_.drawDatePicker->dayCount())
-                             + QStringLiteral(" aus dem Internet neu aufbauen??");
-    if (!Dialogs::current().askYesNo(question, kAskCaption))
+    const QString question = translate(QStringLiteral("Wollen Sie wirklich alle Ziehungsdaten löschen und dies ab dem "
+                                                      "%1 aus dem Internet neu aufbauen??"))
+                                 .arg(dates::formatDate(c_.drawDatePicker->dayCount()));
+    if (!Dialogs::current().askYesNo(question, askCaption()))
         return;
     const QString path = state_.programFolder + QString::fromLatin1(drawstools::CsvName);
     QFile file(path);
@@ -76,7 +76,7 @@ void DrawsFileTools::rebuildFromWeb()
         return;
     if (!Dialogs::current().askYesNo(translate(QStringLiteral("Wollen Sie wirklich alle Ziehungsdaten löschen und dies komplett "
                                                     "aus dem Internet neu aufbauen??")),
-                                     kAskCaption))
+                                     askCaption()))
         return;
     const QString base = state_.addresses.statisticsSiteUrl.trimmed();
     if (base.isEmpty()) {
@@ -110,7 +110,7 @@ void DrawsFileTools::rebuildFromWeb()
             break;
         }
         if (response.status < 200 || response.status > 299) {
-            failure = QStringLiteral("Die Seite %1 konnte nicht gelesen werden: %2").arg(url, response.statusLine);
+            failure = translate(QStringLiteral("Die Seite %1 konnte nicht gelesen werden: %2")).arg(url, response.statusLine);
             break;
         }
         const QString html = QString::fromLatin1(response.body);

@@ -80,7 +80,8 @@ ClickScriptHandIn::ScriptResult ClickScriptHandIn::AutoWebScript(QString* error)
     QString& err = error ? *error : ignored;
     RegistryKey key(QString::fromLatin1(clickscript::SettingsKeyPath));
     if (!key.open()) {
-        err = QStringLiteral("Die Einstellungen des Klickhelfers („%1“) konnten nicht gelesen werden.").arg(key.fileName());
+        err = translate(QStringLiteral("Die Einstellungen des Klickhelfers („%1“) konnten nicht gelesen werden."))
+                  .arg(key.fileName());
         return ScriptResult::Failed;
     }
     clickscript::Settings settings = clickscript::readSettings(key);
@@ -124,7 +125,7 @@ ClickScriptHandIn::ScriptResult ClickScriptHandIn::AutoWebScript(QString* error)
         clickscript::arguments(filled, settings.zahl1, settings.text1, settings.zahl2, settings.text2);
     const QString tooLong = clickscript::lengthProblem(program, args);
     if (!tooLong.isEmpty()) {
-        Dialogs::current().showMessage(tooLong + QStringLiteral(" Der Klickhelfer wird nicht gestartet."));
+        Dialogs::current().showMessage(tooLong + u' ' + translate(QStringLiteral("Der Klickhelfer wird nicht gestartet.")));
         return ScriptResult::Refused;
     }
     // the choice is kept even when the template turns out unusable, so it need not be typed again

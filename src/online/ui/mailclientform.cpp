@@ -301,7 +301,7 @@ void TMailerForm::sendDone()
 void TMailerForm::done(int result)
 {
     if (isSending()) {
-        SMTPStatus(QStringLiteral("Bitte warten Sie, bis der Versand beendet ist."));
+        SMTPStatus(translate(QStringLiteral("Bitte warten Sie, bis der Versand beendet ist.")));
         return;
     }
     FormClose();
@@ -312,7 +312,7 @@ void TMailerForm::closeEvent(QCloseEvent* e)
 {
     if (isSending()) {
         e->ignore();
-        SMTPStatus(QStringLiteral("Bitte warten Sie, bis der Versand beendet ist."));
+        SMTPStatus(translate(QStringLiteral("Bitte warten Sie, bis der Versand beendet ist.")));
         return;
     }
     QDialog::closeEvent(e);

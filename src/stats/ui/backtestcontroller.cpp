@@ -1,4 +1,5 @@
 #include "stats/ui/backtestcontroller.h"
+#include "platform/programtexts.h"
 
 #include "calc/ui/calcsettingscontroller.h"
 #include "calc/ui/calculationcontroller.h"
@@ -176,7 +177,7 @@ void BackTestController::drawComparison()
     c_.pages->setCurrentWidget(c_.tipPage);
 
     const std::optional<int> threshold =
-        askHitThreshold(m[4], m[39], QStringLiteral("'%1' ist kein gültiger Integerwert."));
+        askHitThreshold(m[4], m[39], translate(QStringLiteral("'%1' ist kein gültiger Integerwert.")));
     if (!threshold)
         return;
 

@@ -1,4 +1,5 @@
 #include "stats/ui/historysearchcontroller.h"
+#include "platform/programtexts.h"
 
 #include "calc/ui/tiprows.h"
 #include "core/ui/busyguard.h"
@@ -35,7 +36,7 @@ void HistorySearchController::search()
     MainState& s = state_;
     const MessageTexts& m = s.messages;
     const std::optional<int> threshold =
-        askHitThreshold(m[4], m[5], QStringLiteral("„%1“ ist keine gültige ganze Zahl."));
+        askHitThreshold(m[4], m[5], translate(QStringLiteral("„%1“ ist keine gültige ganze Zahl.")));
     if (!threshold)
         return;
 
