@@ -1,6 +1,11 @@
 // The window frame: scaling with the height, the hint echo, the link labels and banners.
 #include "program.h"
 #include "core/ui/framecontroller.h"
+#include "core/languagefiles.h"
+
+#include <QDir>
+#include <QLayout>
+#include <QFile>
 
 #include <QDesktopServices>
 #include <QEnterEvent>
@@ -202,4 +207,25 @@ TEST(FrameLinks, CaptionsFromTheSettingsAndThePortalSubstitution)
     EXPECT_EQ(urls.opened[5], QUrl::fromLocalFile(p.home.path(QStringLiteral("Ziffernpilot.pdf"))));
 }
 
+
+
+// In every language the window comes back to the size it had before the user made it
+// taller and back again.
+TEST(FrameScaling, EveryLanguageReturnsToItsWidth)
+{
+    for (const zp::lang::Language& l : zp::lang::languages()) {
+        Program p;
+        const QDir shipped(QStringLiteral(ZP_BIN_DIR "/land"));
+        QDir().mkpath(p.home.path("land"));
+        for (const QString& name : shipped.entryList(QDir::Files))
+            QFile::copy(shipped.filePath(name), p.home.path("land/" + name));
+        zp::TForm1& f = p.start();
+        f.applyLanguage(l.index);
+        QApplication::processEvents();
+        const QSize before = f.size();
+        resizeTo(f, before.width(), before.height() * 3 / 2);
+        resizeTo(f, f.width(), before.height());
+        EXPECT_EQ(f.size(), before) << l.code;
+    }
+}
 #include "frame_test.moc"

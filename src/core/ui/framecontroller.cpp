@@ -5,6 +5,7 @@
 #include "platform/ui/shell.h"
 
 #include <QAbstractSpinBox>
+#include <QCoreApplication>
 #include <algorithm>
 #include <cmath>
 #include <QCheckBox>
@@ -54,15 +55,24 @@ void FrameController::heightChanged(int height)
     // The scaled pages need the width in proportion, or they are cut off at the right. The
     // width follows the height as long as the user left it where the scaling put it.
     QWidget* window = c_.pages->window();
-    int wanted = std::max(designedWidth_, int(std::lround(designedWidth_ * factor)));
-    if (window->layout())
-        wanted = std::max(wanted, window->layout()->totalMinimumSize().width());
-    if (const QScreen* screen = window->screen())
-        wanted = std::min(wanted, std::max(designedWidth_, screen->availableGeometry().width()));
-    if (window->width() < wanted || window->width() == autoWidth_) {
-        autoWidth_ = wanted;
-        if (!(window->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)))
-            window->resize(wanted, window->height());
+    if (window->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))
+        return;
+    const int screenWidth = window->screen() ? std::max(designedWidth_, window->screen()->availableGeometry().width())
+                                             : QWIDGETSIZE_MAX;
+    const int proportional = std::min(screenWidth, std::max(designedWidth_, int(std::lround(designedWidth_ * factor))));
+    if (window->width() != autoWidth_ && window->width() >= proportional)
+        return;   // the user's own width
+    window->resize(proportional, window->height());
+    autoWidth_ = proportional;
+    // At the designed height the window is as it was made, whatever the language; scaled,
+    // rounding and longer words may need more than the proportion.
+    if (!window->layout() || height == designedHeight_)
+        return;
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    const int minimum = std::min(screenWidth, window->layout()->totalMinimumSize().width());
+    if (minimum > proportional) {
+        window->resize(minimum, window->height());
+        autoWidth_ = minimum;
     }
 }
 
