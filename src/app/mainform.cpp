@@ -27,6 +27,7 @@
 #include "stats/ui/historysearchcontroller.h"
 
 #include <QAction>
+#include <QPainter>
 #include <QApplication>
 #include <QChartView>
 #include <QCloseEvent>
@@ -53,6 +54,21 @@ constexpr int kDesignedClientHeight = 476;
 // Holds a status label without a layout and keeps it at its own size: a label in a layout
 // asks the whole window for a new layout at every text, and the calculation sets one per
 // candidate.
+// The e-mail button's envelope; the desktop's icon theme may have none.
+QIcon envelopeIcon()
+{
+    QPixmap pixmap(32, 32);
+    pixmap.fill(Qt::transparent);
+    QPainter p(&pixmap);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QRectF body(3, 8, 26, 17);
+    p.setPen(QPen(QColor(60, 60, 60), 1.6));
+    p.setBrush(QColor(250, 246, 230));
+    p.drawRect(body);
+    p.drawPolyline(QPolygonF{body.topLeft(), QPointF(16, 18), body.topRight()});
+    return QIcon(pixmap);
+}
+
 class PanelHolder : public QWidget {
 public:
     PanelHolder(QLabel* label, QWidget* parent) : QWidget(parent), label_(label)
@@ -354,7 +370,8 @@ void TForm1::buildStatusBar()
     c_.statusPanels[0] = new QLabel(bar);
     c_.statusPanels[0]->setObjectName("StatusPanel0");
     c_.statusPanels[0]->setFixedWidth(150);
-    c_.statusPanels[1] = new QLabel;
+    // a hint longer than the panel ends in "…" and shows whole under the mouse
+    c_.statusPanels[1] = new ElidingLabel;
     c_.statusPanels[1]->setObjectName("StatusPanel1");
     auto* holder = new PanelHolder(c_.statusPanels[1], bar);
     // a long text must not hold the window wider than its designed size
@@ -457,7 +474,7 @@ QWidget* TForm1::buildLottotippPage()
                                  QStringLiteral("Schicken Sie hier Ihren Lottotipp per Email. Mit enthalten ein Link mit "
                                                 "dem Sie den Tipp auch Online auswerten können"),
                                  page);
-    mail->setIcon(style()->standardIcon(QStyle::SP_MessageBoxInformation));
+    mail->setIcon(envelopeIcon());
     side->addWidget(row(page, {save, load, mail, clear}));
     auto* text = c_.tipText = makeBitmapButton(c_.bitmapButtons, "BitBtn7", QStringLiteral("Tipp"), {}, page);
     text->setFlat(true);

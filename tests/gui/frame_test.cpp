@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QLayout>
+#include <QToolTip>
 #include <QFile>
 
 #include <QDesktopServices>
@@ -229,3 +230,31 @@ TEST(FrameScaling, EveryLanguageReturnsToItsWidth)
     }
 }
 #include "frame_test.moc"
+
+// A hint longer than the second panel is cut with "…" at its end, never mid-word without a
+// mark, and the panel shows it whole under the mouse; a short one stands as it is.
+TEST(HintEcho, ALongHintEndsInAnEllipsisAndShowsWholeOnHover)
+{
+    Program p;
+    zp::TForm1& f = p.start();
+    auto* panel = qobject_cast<zp::ElidingLabel*>(f.controls().statusPanels[1]);
+    ASSERT_TRUE(panel);
+    QWidget* calculate = f.controls().calculate;
+    QEnterEvent enter(QPointF(1, 1), QPointF(1, 1), QPointF(1, 1));
+
+    const QString longHint = calculate->toolTip() + QStringLiteral(" und noch einmal dasselbe: ") + calculate->toolTip();
+    calculate->setToolTip(longHint);
+    QApplication::sendEvent(calculate, &enter);
+    EXPECT_EQ(panel->text(), longHint);
+    const QString shown = panel->shownText();
+    EXPECT_TRUE(shown.endsWith(QChar(0x2026))) << shown.toStdString();
+    EXPECT_TRUE(longHint.startsWith(shown.chopped(1)));
+    EXPECT_LE(panel->fontMetrics().horizontalAdvance(shown), panel->contentsRect().width());
+    QHelpEvent hover(QEvent::ToolTip, QPoint(5, 5), panel->mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(panel, &hover);
+    EXPECT_EQ(QToolTip::text(), longHint);
+
+    calculate->setToolTip(QStringLiteral("Kurz"));
+    QApplication::sendEvent(calculate, &enter);
+    EXPECT_EQ(panel->shownText(), QStringLiteral("Kurz"));
+}

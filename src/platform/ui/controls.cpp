@@ -1,5 +1,9 @@
 #include "platform/ui/controls.h"
 
+#include <QHelpEvent>
+#include <QPainter>
+#include <QToolTip>
+
 #include "platform/dates.h"
 
 #include <QApplication>
@@ -9,6 +13,32 @@
 #include <QRadioButton>
 
 namespace zp {
+
+QString ElidingLabel::shownText() const
+{
+    return fontMetrics().elidedText(text(), Qt::ElideRight, contentsRect().width());
+}
+
+void ElidingLabel::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    const QRect r = contentsRect();
+    painter.setPen(palette().color(foregroundRole()));
+    painter.drawText(r, int(alignment()) | Qt::TextSingleLine, shownText());
+}
+
+bool ElidingLabel::event(QEvent* event)
+{
+    if (event->type() == QEvent::ToolTip) {
+        const QString shown = shownText();
+        if (shown != text())
+            QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(), text(), this);
+        else
+            QToolTip::hideText();
+        return true;
+    }
+    return QLabel::event(event);
+}
 
 ClickLabel::ClickLabel(const QString& name, const QString& text, QWidget* parent)
     : QLabel(text, parent)

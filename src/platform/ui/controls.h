@@ -17,6 +17,18 @@ class QGridLayout;
 
 namespace zp {
 
+// A one-line label that ends a text too long for it with "…" and shows the whole text
+// when the mouse rests on it; text() stays the whole text.
+class ElidingLabel : public QLabel {
+    Q_OBJECT
+public:
+    using QLabel::QLabel;
+    QString shownText() const;
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    bool event(QEvent* event) override;
+};
+
 class ClickLabel : public QLabel {
     Q_OBJECT
 public:
