@@ -61,6 +61,7 @@ void TForm1::chooseLanguage(int index)
     // Texts the program composed itself, which the language files cannot reach: the
     // catalogue holds the banner's built-in word, not the address from the settings.
     frame_->applyAddresses();
+    frame_->refreshScaling();
     state_.series.title = MessageTexts::reworded(state_.series.title, messagesBefore, state_.messages.lines());
     charts_->renderWhenShown();
     const QString sum = c_.drawSum->text();

@@ -86,9 +86,27 @@ std::optional<Kind> kindOf(QObject* o)
     return std::nullopt;
 }
 
+// A page stack raises the page it shows to the end of its children, so opening a page
+// would move its controls in the walk. Its pages are walked as they lie when it is made:
+// each page added goes to the front, the first one shown to the end - last page first.
+QObjectList walkOrder(QObject* o)
+{
+    auto* stack = qobject_cast<QStackedWidget*>(o);
+    if (!stack)
+        return o->children();
+    QObjectList pages;
+    for (int i = stack->count() - 1; i >= 0; --i)
+        pages << stack->widget(i);
+    QObjectList ordered;
+    for (QObject* child : o->children())
+        if (!pages.contains(child))
+            ordered << child;
+    return pages + ordered;
+}
+
 void walk(QObject* o, const QString& form, std::vector<LanguageComponent>& out)
 {
-    for (QObject* child : o->children()) {
+    for (QObject* child : walkOrder(o)) {
         if (isForm(child))
             continue;   // a form of its own, walked as such
         const QString name = child->objectName();

@@ -179,6 +179,9 @@ TEST_F(FormTexts, EveryShownTextIsInEveryWordList)
 TEST_F(FormTexts, EachLanguageReachesEveryFormAndGermanComesBack)
 {
     const QMap<QString, QList<Shown>> german = everyForm();
+    // pages the user opened move in their stack; the switch still finds their controls
+    f->controls().pages->setCurrentWidget(f->controls().databasePage);
+    f->controls().calcPages->setCurrentIndex(2);
     for (const zp::lang::Language& l : zp::lang::languages()) {
         const QString code = QString::fromLatin1(l.code);
         f->applyLanguage(l.index);

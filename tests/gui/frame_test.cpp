@@ -6,6 +6,12 @@
 #include <QDir>
 #include <QLayout>
 #include <QToolTip>
+#include <QAbstractScrollArea>
+#include <QAbstractSpinBox>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QStyleOptionSpinBox>
+#include <QTabBar>
 #include <QFile>
 
 #include <QDesktopServices>
@@ -257,4 +263,80 @@ TEST(HintEcho, ALongHintEndsInAnEllipsisAndShowsWholeOnHover)
     calculate->setToolTip(QStringLiteral("Kurz"));
     QApplication::sendEvent(calculate, &enter);
     EXPECT_EQ(panel->shownText(), QStringLiteral("Kurz"));
+}
+
+namespace {
+
+// Every control on the pages with its place in its parent; the parts a spin box, combo
+// box, chart or tab bar places itself are left to it.
+void placesOn(QWidget* parent, std::map<QWidget*, QRect>& out)
+{
+    for (QObject* o : parent->children()) {
+        auto* w = qobject_cast<QWidget*>(o);
+        if (!w || w->isWindow() || w->isHidden())
+            continue;
+        out[w] = w->geometry();
+        if (auto* tabs = qobject_cast<QTabWidget*>(w)) {
+            for (int i = 0; i < tabs->count(); ++i)
+                placesOn(tabs->widget(i), out);
+        } else if (!qobject_cast<QAbstractSpinBox*>(w) && !qobject_cast<QComboBox*>(w)
+                   && !qobject_cast<QAbstractScrollArea*>(w) && !qobject_cast<QTabBar*>(w)) {
+            placesOn(w, out);
+        }
+    }
+}
+
+std::map<QWidget*, QRect> pagePlaces(zp::TForm1& f)
+{
+    std::map<QWidget*, QRect> out;
+    QTabWidget* pages = f.controls().pages;
+    for (int i = 0; i < pages->count(); ++i)
+        placesOn(pages->widget(i), out);
+    return out;
+}
+
+QRect upButton(QSpinBox* spin)
+{
+    QStyleOptionSpinBox opt;
+    opt.initFrom(spin);
+    opt.rect = spin->rect();
+    opt.frame = true;
+    opt.subControls = QStyle::SC_All;
+    opt.buttonSymbols = spin->buttonSymbols();
+    return spin->style()->subControlRect(QStyle::CC_SpinBox, &opt, QStyle::SC_SpinBoxUp, spin);
+}
+
+} // namespace
+
+// Twice the height: every control on every page twice as large and twice as far from its
+// parent's corner, the check-box indicators and the spin-box buttons with them.
+TEST(FrameScaling, TwiceTheHeightDoublesEverySizeAndPosition)
+{
+    Program p;
+    zp::TForm1& f = p.start();
+    const auto before = pagePlaces(f);
+    ASSERT_GT(before.size(), 300u);
+    QCheckBox* box = zpt::checkBox(&f, 16);
+    zp::UpDown* spin = zpt::upDown(&f, 12);
+    const int indicator = box->style()->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, box);
+    const QRect up = upButton(spin);
+
+    resizeTo(f, f.width(), f.height() * 2);
+    const auto after = pagePlaces(f);
+    int wrong = 0;
+    for (const auto& [w, r] : before) {
+        const QRect twice(r.x() * 2, r.y() * 2, r.width() * 2, r.height() * 2);
+        if (!after.count(w) || after.at(w) != twice) {
+            if (++wrong <= 10)
+                ADD_FAILURE() << w->metaObject()->className() << " " << w->objectName().toStdString() << ": "
+                              << r.x() << "," << r.y() << " " << r.width() << "x" << r.height() << " became "
+                              << after.at(w).x() << "," << after.at(w).y() << " " << after.at(w).width() << "x"
+                              << after.at(w).height();
+        }
+    }
+    EXPECT_EQ(wrong, 0);
+    EXPECT_EQ(box->style()->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, box), indicator * 2);
+    const QRect up2 = upButton(spin);
+    EXPECT_EQ(up2.size(), up.size() * 2);
+    EXPECT_EQ(up2.topLeft(), up.topLeft() * 2);
 }

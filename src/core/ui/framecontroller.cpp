@@ -40,7 +40,7 @@ void FrameController::recordDesign(int designedHeight)
 {
     designedHeight_ = designedHeight;
     designedWidth_ = autoWidth_ = c_.pages->window()->width();
-    scaler_ = std::make_unique<FrameScaler>(c_.pages);
+    scaler_ = std::make_unique<FrameScaler>(c_.pages, c_.pages->window()->size());
 }
 
 void FrameController::heightChanged(int height)
@@ -74,6 +74,12 @@ void FrameController::heightChanged(int height)
         window->resize(minimum, window->height());
         autoWidth_ = minimum;
     }
+}
+
+void FrameController::refreshScaling()
+{
+    if (scaler_ && scaler_->factor() != 1.0)
+        scaler_->refresh();
 }
 
 void FrameController::bindHints(const std::vector<QWidget*>& labels)
@@ -112,6 +118,8 @@ bool FrameController::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::StatusTip && watched == c_.pages->window())
         return true;
+    if (event->type() == QEvent::Show && watched == c_.pages->window() && scaler_)
+        scaler_->showPagesOnce();
     if (event->type() == QEvent::MouseButtonRelease && c_.bannerLeft && c_.bannerRight
         && (watched == c_.bannerLeft->parent() || watched == c_.bannerRight->parent())) {
         // a release that the banner passed on has been answered by the banner already

@@ -30,6 +30,9 @@ public:
     void recordDesign(int designedHeight);
     // Scales the pages to the window height when it differs from the last scaled one.
     void heightChanged(int height);
+    // Places the scaled pages again after their texts changed (a language switch).
+    void refreshScaling();
+    const FrameScaler* scaler() const { return scaler_.get(); }
 
     // Binds the mouse moves of the pages' controls (and the fifteen labels) to the echo.
     void bindHints(const std::vector<QWidget*>& labels);
