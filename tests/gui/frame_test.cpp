@@ -340,3 +340,16 @@ TEST(FrameScaling, TwiceTheHeightDoublesEverySizeAndPosition)
     EXPECT_EQ(up2.size(), up.size() * 2);
     EXPECT_EQ(up2.topLeft(), up.topLeft() * 2);
 }
+
+// A text that grows while the pages are scaled gets its room: the place the layouts give
+// it at the designed size, scaled (text at a larger font may need a pixel or two more).
+TEST(FrameScaling, ATextThatGrowsWhileScaledGetsItsRoom)
+{
+    Program p;
+    zp::TForm1& f = p.start();
+    resizeTo(f, f.width(), f.height() * 3 / 2);
+    QLabel* sum = f.controls().drawSum;   // beside the draw, as wide as its text
+    sum->setText(QStringLiteral("Сумма: 1234567"));
+    const bool roomy = QTest::qWaitFor([sum] { return sum->width() >= sum->sizeHint().width() * 9 / 10; }, 5000);
+    EXPECT_TRUE(roomy) << sum->width() << " for " << sum->sizeHint().width();
+}

@@ -41,6 +41,15 @@ void FrameController::recordDesign(int designedHeight)
     designedHeight_ = designedHeight;
     designedWidth_ = autoWidth_ = c_.pages->window()->width();
     scaler_ = std::make_unique<FrameScaler>(c_.pages, c_.pages->window()->size());
+    // A control whose text changed asks for a new layout; while scaled the pages are laid
+    // out again a moment later, at most a few times a second.
+    relayout_ = new QTimer(this);
+    relayout_->setSingleShot(true);
+    relayout_->setInterval(200);
+    connect(relayout_, &QTimer::timeout, this, &FrameController::refreshScaling);
+    for (QWidget* w : c_.pages->findChildren<QWidget*>())
+        if (w->layout())
+            w->installEventFilter(this);
 }
 
 void FrameController::heightChanged(int height)
@@ -120,6 +129,9 @@ bool FrameController::eventFilter(QObject* watched, QEvent* event)
         return true;
     if (event->type() == QEvent::Show && watched == c_.pages->window() && scaler_)
         scaler_->showPagesOnce();
+    if (event->type() == QEvent::LayoutRequest && scaler_ && scaler_->factor() != 1.0 && !scaler_->busy()
+        && !relayout_->isActive())
+        relayout_->start();
     if (event->type() == QEvent::MouseButtonRelease && c_.bannerLeft && c_.bannerRight
         && (watched == c_.bannerLeft->parent() || watched == c_.bannerRight->parent())) {
         // a release that the banner passed on has been answered by the banner already

@@ -7,6 +7,7 @@
 
 #include <QHash>
 #include <QObject>
+#include <QTimer>
 #include <memory>
 
 namespace zp {
@@ -62,6 +63,7 @@ private:
     int designedWidth_ = 0;
     int autoWidth_ = 0;      // the width the scaling gave the window last
     QHash<const QObject*, HintKind> bound_;
+    QTimer* relayout_ = nullptr;   // a text that changed size while the pages are scaled
 };
 
 // Letters one under the other, as the vertical banners show them.

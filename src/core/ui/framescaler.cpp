@@ -220,8 +220,10 @@ void ScaledStyle::drawComplexControl(ComplexControl control, const QStyleOptionC
 void ScaledStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
                                 const QWidget* widget) const
 {
-    if (factor_ != 1.0 && (element == PE_IndicatorCheckBox || element == PE_IndicatorRadioButton)) {
-        QStyleOption unscaled = *option;
+    const auto* button = qstyleoption_cast<const QStyleOptionButton*>(option);
+    if (factor_ != 1.0 && button && (element == PE_IndicatorCheckBox || element == PE_IndicatorRadioButton)) {
+        // the style draws an indicator only from a button's option
+        QStyleOptionButton unscaled = *button;
         unscaled.rect = QRect(0, 0, int(std::lround(option->rect.width() / factor_)),
                               int(std::lround(option->rect.height() / factor_)));
         painter->save();
@@ -328,6 +330,15 @@ void FrameScaler::scale(double factor)
 {
     if (!root_ || factor <= 0)
         return;
+    busy_ = true;
+    scaleNow(factor);
+    // the requests of the changed fonts and sizes, answered while they are known as ours
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    busy_ = false;
+}
+
+void FrameScaler::scaleNow(double factor)
+{
     restore();
     factor_ = factor;
     if (factor == 1.0) {

@@ -51,6 +51,8 @@ public:
     // controls of pages nobody opened yet.
     void showPagesOnce();
     double factor() const { return factor_; }
+    // While it places the controls; the layout requests it causes are its own.
+    bool busy() const { return busy_; }
     // Lays the pages out again at the current factor (texts changed while scaled).
     void refresh() { scale(factor_); }
 
@@ -72,6 +74,7 @@ private:
     };
     void restore();
     void layOutDesigned();
+    void scaleNow(double factor);
     void collect(QWidget* w);
 
     QPointer<QTabWidget> root_;
@@ -82,6 +85,7 @@ private:
     std::vector<QPointer<QLayout>> disabled_;
     double factor_ = 1.0;
     bool pagesShown_ = false;
+    bool busy_ = false;
 };
 
 } // namespace zp
