@@ -8,6 +8,7 @@
 #include "calc/ui/weightingform.h"
 #include "draws/ui/drawentryform.h"
 #include "fixtures/drawfixtures.h"
+#include "online/ui/mailclientform.h"
 #include "platform/programtexts.h"
 #include "program.h"
 
@@ -245,11 +246,12 @@ TEST(ComposedTexts, FollowTheSwitchFromTheMenu)
     const QString number = sum.mid(4);
     ASSERT_TRUE(bottomTitle(f).startsWith(QStringLiteral("Zahlenverteilung")));
 
-    struct Case { void (zp::TForm1::*handler)(); const char* opening; const char* sum; };
+    QLineEdit* subject = zp::forms().mailerForm->ledSubject;
+    struct Case { void (zp::TForm1::*handler)(); const char* opening; const char* sum; const char* subject; };
     const Case cases[] = {
-        {&zp::TForm1::Englisch1Click, "Number distribution", "Sum: "},
-        {&zp::TForm1::Russisch1Click, "Распределение чисел", "Сумма: "},
-        {&zp::TForm1::Deutsch1Click, "Zahlenverteilung", "QS: "},
+        {&zp::TForm1::Englisch1Click, "Number distribution", "Sum: ", "Please give your message a subject"},
+        {&zp::TForm1::Russisch1Click, "Распределение чисел", "Сумма: ", "Укажите тему вашего сообщения"},
+        {&zp::TForm1::Deutsch1Click, "Zahlenverteilung", "QS: ", "Bitte vergeben Sie einen Betreff für Ihre Nachricht"},
     };
     for (const Case& k : cases) {
         (f.*k.handler)();
@@ -258,7 +260,13 @@ TEST(ComposedTexts, FollowTheSwitchFromTheMenu)
         EXPECT_TRUE(f.state().series.title.startsWith(QString::fromUtf8(k.opening))) << f.state().series.title.toStdString();
         EXPECT_TRUE(bottomTitle(f).startsWith(QString::fromUtf8(k.opening))) << bottomTitle(f).toStdString();
         EXPECT_EQ(c.drawSum->text(), QString::fromUtf8(k.sum) + number);
+        // the preset subject follows the language
+        EXPECT_EQ(subject->text(), QString::fromUtf8(k.subject));
     }
+    // one the user wrote stays
+    subject->setText(QStringLiteral("Meine Tipps"));
+    f.Englisch1Click();
+    EXPECT_EQ(subject->text(), QStringLiteral("Meine Tipps"));
 }
 
 } // namespace

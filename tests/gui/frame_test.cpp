@@ -12,6 +12,7 @@
 #include <QComboBox>
 #include <QStyleOptionSpinBox>
 #include <QTabBar>
+#include <QRadioButton>
 #include <QFile>
 
 #include <QDesktopServices>
@@ -352,4 +353,37 @@ TEST(FrameScaling, ATextThatGrowsWhileScaledGetsItsRoom)
     sum->setText(QStringLiteral("Сумма: 1234567"));
     const bool roomy = QTest::qWaitFor([sum] { return sum->width() >= sum->sizeHint().width() * 9 / 10; }, 5000);
     EXPECT_TRUE(roomy) << sum->width() << " for " << sum->sizeHint().width();
+}
+
+// A start with a taller window and another language: the switch rebuilds the radio groups
+// of the scaled pages, whose layouts must let go of the old items.
+TEST(FrameScaling, AScaledStartInAnotherLanguage)
+{
+    Program p;
+    const QDir shipped(QStringLiteral(ZP_BIN_DIR "/land"));
+    QDir().mkpath(p.home.path("land"));
+    for (const QString& name : shipped.entryList(QDir::Files))
+        QFile::copy(shipped.filePath(name), p.home.path("land/" + name));
+    int designedHeight = 0;
+    {
+        zp::TForm1& f = p.start();
+        designedHeight = f.height();
+        p.stop();
+    }
+    p.editSettings([designedHeight](zp::RegistryKey& k) {
+        k.writeInteger(QStringLiteral("Sprache"), 5);
+        k.writeInteger(QStringLiteral("height"), designedHeight * 2);
+    });
+    zp::TForm1& f = p.start();
+    const zp::RadioGroup* group = f.controls().superzahlOption;
+    const auto buttons = group->findChildren<QRadioButton*>();
+    ASSERT_EQ(buttons.size(), group->items().size());
+    EXPECT_NE(group->items(), QStringList() << QStringLiteral("einfach per Zufall bestimmen"));
+    // laid out again: one under the other inside the group, at twice the designed size
+    for (int i = 1; i < buttons.size(); ++i)
+        EXPECT_GT(buttons[i]->y(), buttons[i - 1]->y());
+    EXPECT_EQ(group->layout()->count(), buttons.size());
+    f.Deutsch1Click();
+    f.Russisch1Click();
+    EXPECT_EQ(group->layout()->count(), group->findChildren<QRadioButton*>().size());
 }

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 #include <QCheckBox>
+#include <QChildEvent>
 #include <QEvent>
 #include <QMouseEvent>
 #include <QLayout>
@@ -129,6 +130,8 @@ bool FrameController::eventFilter(QObject* watched, QEvent* event)
         return true;
     if (event->type() == QEvent::Show && watched == c_.pages->window() && scaler_)
         scaler_->showPagesOnce();
+    if (event->type() == QEvent::ChildRemoved && scaler_)
+        scaler_->childRemoved(watched, static_cast<QChildEvent*>(event)->child());
     if (event->type() == QEvent::LayoutRequest && scaler_ && scaler_->factor() != 1.0 && !scaler_->busy()
         && !relayout_->isActive())
         relayout_->start();

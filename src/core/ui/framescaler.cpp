@@ -302,6 +302,32 @@ void FrameScaler::collect(QWidget* parent)
     }
 }
 
+namespace {
+
+bool removeItemOf(QLayout* l, const QObject* child)
+{
+    for (int i = 0; i < l->count(); ++i) {
+        QLayoutItem* item = l->itemAt(i);
+        if (item->widget() == child) {
+            delete l->takeAt(i);
+            return true;
+        }
+        if (item->layout() && removeItemOf(item->layout(), child))
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+void FrameScaler::childRemoved(QObject* parent, QObject* child)
+{
+    // an enabled layout lets go of its controls itself
+    auto* w = qobject_cast<QWidget*>(parent);
+    if (w && w->layout() && !w->layout()->isEnabled())
+        removeItemOf(w->layout(), child);
+}
+
 void FrameScaler::showPagesOnce()
 {
     if (pagesShown_ || !root_)

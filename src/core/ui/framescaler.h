@@ -53,6 +53,9 @@ public:
     double factor() const { return factor_; }
     // While it places the controls; the layout requests it causes are its own.
     bool busy() const { return busy_; }
+    // A control leaves its parent while the layouts are kept out of the way; a kept-out
+    // layout would still hold it.
+    void childRemoved(QObject* parent, QObject* child);
     // Lays the pages out again at the current factor (texts changed while scaled).
     void refresh() { scale(factor_); }
 

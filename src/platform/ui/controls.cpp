@@ -101,8 +101,10 @@ void RadioGroup::rebuild()
 {
     auto* grid = static_cast<QGridLayout*>(layout());
     if (group_) {
-        for (auto* b : group_->buttons())
+        for (auto* b : group_->buttons()) {
+            grid->removeWidget(b);
             delete b;
+        }
         delete group_;
     }
     group_ = new QButtonGroup(this);
