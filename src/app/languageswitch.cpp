@@ -356,8 +356,8 @@ lang::LinesFile readFile(const QString& path, const char* codePage)
         for (const QString& line : f.lines) {
             if (line.contains(QChar(0))) {
                 f.state = lang::FileState::Unreadable;
-                f.error = QStringLiteral("Die Datei „%1“ hat eine unbekannte Kodierung. Sprachdateien sind "
-                                         "UTF-8 oder UTF-16 mit Byte-Order-Mark.").arg(path);
+                f.error = translate(QStringLiteral("Die Datei „%1“ hat eine unbekannte Kodierung. Sprachdateien sind "
+                                         "UTF-8 oder UTF-16 mit Byte-Order-Mark.")).arg(path);
                 f.lines.clear();
                 break;
             }
@@ -396,8 +396,8 @@ LanguageResult applyLanguageFiles(const LanguageTargets& t, const QString& code)
     int dropped = 0;
     const lang::LabelCatalogue catalogue = lang::LabelCatalogue::fromLines(catalogueFile.lines, &dropped);
     if (dropped)
-        result.problems << QStringLiteral("Die Datei „%1“ endet mitten in einem Eintrag; der letzte Eintrag "
-                                          "wurde übergangen.").arg(t.cataloguePath);
+        result.problems << translate(QStringLiteral("Die Datei „%1“ endet mitten in einem Eintrag; der letzte Eintrag "
+                                          "wurde übergangen.")).arg(t.cataloguePath);
 
     const QString translationPath = t.cataloguePath + u'.' + code;
     const lang::LinesFile translationFile = readFile(translationPath, codePage);
@@ -430,12 +430,12 @@ LanguageResult applyLanguageFiles(const LanguageTargets& t, const QString& code)
         c.object->setProperty(kCharsetProperty, *charset);
     }
     if (incomplete)
-        result.problems << QStringLiteral("Die Sprachdatei „%1“ ist unvollständig: %2 Bedienelemente behalten "
-                                          "ihre bisherigen Texte.").arg(translationPath).arg(incomplete);
+        result.problems << translate(QStringLiteral("Die Sprachdatei „%1“ ist unvollständig: %2 Bedienelemente behalten "
+                                          "ihre bisherigen Texte.")).arg(translationPath).arg(incomplete);
     const int unknown = catalogue.size() - int(hits.size());
     if (unknown > 0)
-        result.problems << QStringLiteral("%1 Einträge der Datei „%2“ passen zu keinem Bedienelement dieses "
-                                          "Programms; sie wurden übergangen.").arg(unknown).arg(t.cataloguePath);
+        result.problems << translate(QStringLiteral("%1 Einträge der Datei „%2“ passen zu keinem Bedienelement dieses "
+                                          "Programms; sie wurden übergangen.")).arg(unknown).arg(t.cataloguePath);
 
     const QList<QPointer<RadioGroup>>* groups[] = {&t.radio1, &t.radio2, &t.radio3};
     for (int i = 0; i < 3; ++i) {
@@ -446,14 +446,14 @@ LanguageResult applyLanguageFiles(const LanguageTargets& t, const QString& code)
         if (f.state == lang::FileState::Missing)
             continue;
         if (f.lines.isEmpty()) {
-            result.problems << QStringLiteral("Die Datei „%1“ ist leer; die Auswahl bleibt, wie sie ist.").arg(path);
+            result.problems << translate(QStringLiteral("Die Datei „%1“ ist leer; die Auswahl bleibt, wie sie ist.")).arg(path);
             continue;
         }
         for (const QPointer<RadioGroup>& g : *groups[i]) {
             if (!g)
                 continue;
             if (f.lines.size() < g->items().size())
-                result.problems << QStringLiteral("Die Datei „%1“ enthält nur %2 von %3 Einträgen.")
+                result.problems << translate(QStringLiteral("Die Datei „%1“ enthält nur %2 von %3 Einträgen."))
                                        .arg(path).arg(f.lines.size()).arg(g->items().size());
             replaceItems(g, f.lines);
         }
@@ -466,8 +466,8 @@ LanguageResult applyLanguageFiles(const LanguageTargets& t, const QString& code)
     if (messages.state == lang::FileState::Read && t.messages) {
         t.messages->replaceAll(messages.lines);
         if (messages.lines.size() < MessageTexts::Count)
-            result.problems << QStringLiteral("Die Datei „%1“ enthält nur %2 von %3 Meldungen; die übrigen "
-                                              "bleiben leer.").arg(messagesPath).arg(messages.lines.size())
+            result.problems << translate(QStringLiteral("Die Datei „%1“ enthält nur %2 von %3 Meldungen; die übrigen "
+                                              "bleiben leer.")).arg(messagesPath).arg(messages.lines.size())
                                    .arg(MessageTexts::Count);
     }
 

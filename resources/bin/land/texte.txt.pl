@@ -1,5 +1,7 @@
 ﻿%
 %
+%1 Einträge der Datei „%2“ passen zu keinem Bedienelement dieses Programms; sie wurden übergangen.
+%1 wpisów pliku „%2” nie pasuje do żadnego elementu tego programu; zostały pominięte.
 &Aktualisieren
 &Aktualizuj
 &Berechnen
@@ -196,6 +198,16 @@ Die Datei "%1" konnte nicht gelesen werden.
 Nie można odczytać pliku "%1".
 Die Datei %1 enthält noch keine Ziehung. Lesen Sie zuerst die Daten der Ziehungen ein.
 Plik %1 nie zawiera jeszcze żadnego losowania. Najpierw wczytaj dane losowań.
+Die Datei „%1“ endet mitten in einem Eintrag; der letzte Eintrag wurde übergangen.
+Plik „%1” kończy się w środku wpisu; ostatni wpis został pominięty.
+Die Datei „%1“ enthält nur %2 von %3 Einträgen.
+Plik „%1” zawiera tylko %2 z %3 wpisów.
+Die Datei „%1“ enthält nur %2 von %3 Meldungen; die übrigen bleiben leer.
+Plik „%1” zawiera tylko %2 z %3 komunikatów; pozostałe zostają puste.
+Die Datei „%1“ hat eine unbekannte Kodierung. Sprachdateien sind UTF-8 oder UTF-16 mit Byte-Order-Mark.
+Plik „%1” ma nieznane kodowanie. Pliki językowe są w UTF-8 lub UTF-16 ze znacznikiem kolejności bajtów.
+Die Datei „%1“ ist leer; die Auswahl bleibt, wie sie ist.
+Plik „%1” jest pusty; wybór pozostaje bez zmian.
 Die Datei „%1“ kann nicht geöffnet werden.
 Nie można otworzyć pliku „%1”.
 Die Einstellungen des Klickhelfers („%1“) konnten nicht gelesen werden.
@@ -206,6 +218,8 @@ Die Seite %1 konnte nicht gelesen werden: %2
 Nie można odczytać strony %1: %2
 Die Seite der Gewinnquoten hat einen unbekannten Aufbau. Es wurden keine Quoten übernommen.
 Strona wypłat ma nieznaną budowę. Nie przejęto żadnych wypłat.
+Die Sprachdatei „%1“ ist unvollständig: %2 Bedienelemente behalten ihre bisherigen Texte.
+Plik językowy „%1” jest niekompletny: %2 elementów zachowuje dotychczasowe teksty.
 Die Tipps werden gerade berechnet. Bitte warten Sie, bis die Berechnung beendet ist, oder stoppen Sie sie.
 Zakłady są właśnie obliczane. Poczekaj na koniec obliczeń albo je zatrzymaj.
 Die Umwandlung wird beim nächsten Start wiederholt.

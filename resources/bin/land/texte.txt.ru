@@ -1,5 +1,7 @@
 ﻿%
 %
+%1 Einträge der Datei „%2“ passen zu keinem Bedienelement dieses Programms; sie wurden übergangen.
+%1 записей файла «%2» не соответствуют ни одному элементу этой программы; они пропущены.
 &Aktualisieren
 &Обновить
 &Berechnen
@@ -196,6 +198,16 @@ Die Datei "%1" konnte nicht gelesen werden.
 Не удалось прочитать файл "%1".
 Die Datei %1 enthält noch keine Ziehung. Lesen Sie zuerst die Daten der Ziehungen ein.
 Файл %1 ещё не содержит ни одного тиража. Сначала загрузите данные тиражей.
+Die Datei „%1“ endet mitten in einem Eintrag; der letzte Eintrag wurde übergangen.
+Файл «%1» обрывается посреди записи; последняя запись пропущена.
+Die Datei „%1“ enthält nur %2 von %3 Einträgen.
+Файл «%1» содержит только %2 из %3 записей.
+Die Datei „%1“ enthält nur %2 von %3 Meldungen; die übrigen bleiben leer.
+Файл «%1» содержит только %2 из %3 сообщений; остальные остаются пустыми.
+Die Datei „%1“ hat eine unbekannte Kodierung. Sprachdateien sind UTF-8 oder UTF-16 mit Byte-Order-Mark.
+Файл «%1» имеет неизвестную кодировку. Языковые файлы — UTF-8 или UTF-16 с меткой порядка байтов.
+Die Datei „%1“ ist leer; die Auswahl bleibt, wie sie ist.
+Файл «%1» пуст; выбор остаётся прежним.
 Die Datei „%1“ kann nicht geöffnet werden.
 Не удаётся открыть файл «%1».
 Die Einstellungen des Klickhelfers („%1“) konnten nicht gelesen werden.
@@ -206,6 +218,8 @@ Die Seite %1 konnte nicht gelesen werden: %2
 Не удалось прочитать страницу %1: %2
 Die Seite der Gewinnquoten hat einen unbekannten Aufbau. Es wurden keine Quoten übernommen.
 Страница выплат имеет неизвестную структуру. Выплаты не были перенесены.
+Die Sprachdatei „%1“ ist unvollständig: %2 Bedienelemente behalten ihre bisherigen Texte.
+Языковой файл «%1» неполон: %2 элементов сохраняют прежние тексты.
 Die Tipps werden gerade berechnet. Bitte warten Sie, bis die Berechnung beendet ist, oder stoppen Sie sie.
 Комбинации сейчас рассчитываются. Подождите окончания расчёта или остановите его.
 Die Umwandlung wird beim nächsten Start wiederholt.

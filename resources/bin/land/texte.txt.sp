@@ -1,5 +1,7 @@
 ﻿%
 %
+%1 Einträge der Datei „%2“ passen zu keinem Bedienelement dieses Programms; sie wurden übergangen.
+%1 entradas del archivo «%2» no corresponden a ningún control de este programa; se han omitido.
 &Aktualisieren
 &Actualizar
 &Berechnen
@@ -196,6 +198,16 @@ Die Datei "%1" konnte nicht gelesen werden.
 No se pudo leer el archivo "%1".
 Die Datei %1 enthält noch keine Ziehung. Lesen Sie zuerst die Daten der Ziehungen ein.
 El archivo %1 todavía no contiene ningún sorteo. Cargue primero los datos de los sorteos.
+Die Datei „%1“ endet mitten in einem Eintrag; der letzte Eintrag wurde übergangen.
+El archivo «%1» termina en mitad de una entrada; se ha omitido la última entrada.
+Die Datei „%1“ enthält nur %2 von %3 Einträgen.
+El archivo «%1» solo contiene %2 de %3 entradas.
+Die Datei „%1“ enthält nur %2 von %3 Meldungen; die übrigen bleiben leer.
+El archivo «%1» solo contiene %2 de %3 mensajes; los demás quedan vacíos.
+Die Datei „%1“ hat eine unbekannte Kodierung. Sprachdateien sind UTF-8 oder UTF-16 mit Byte-Order-Mark.
+El archivo «%1» tiene una codificación desconocida. Los archivos de idioma son UTF-8 o UTF-16 con marca de orden de bytes.
+Die Datei „%1“ ist leer; die Auswahl bleibt, wie sie ist.
+El archivo «%1» está vacío; la selección se queda como está.
 Die Datei „%1“ kann nicht geöffnet werden.
 No se puede abrir el archivo «%1».
 Die Einstellungen des Klickhelfers („%1“) konnten nicht gelesen werden.
@@ -206,6 +218,8 @@ Die Seite %1 konnte nicht gelesen werden: %2
 No se pudo leer la página %1: %2
 Die Seite der Gewinnquoten hat einen unbekannten Aufbau. Es wurden keine Quoten übernommen.
 La página de premios tiene una estructura desconocida. No se ha tomado ningún premio.
+Die Sprachdatei „%1“ ist unvollständig: %2 Bedienelemente behalten ihre bisherigen Texte.
+El archivo de idioma «%1» está incompleto: %2 controles conservan sus textos anteriores.
 Die Tipps werden gerade berechnet. Bitte warten Sie, bis die Berechnung beendet ist, oder stoppen Sie sie.
 Las apuestas se están calculando. Espere a que termine el cálculo o deténgalo.
 Die Umwandlung wird beim nächsten Start wiederholt.
