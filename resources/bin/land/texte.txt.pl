@@ -2,6 +2,8 @@
 %
 %1 Einträge der Datei „%2“ passen zu keinem Bedienelement dieses Programms; sie wurden übergangen.
 %1 wpisów pliku „%2” nie pasuje do żadnego elementu tego programu; zostały pominięte.
+%1 Stopp
+%1 Stop
 &Aktualisieren
 &Aktualizuj
 &Berechnen
@@ -360,6 +362,8 @@ Linkseite aktivieren
 Włącz stronę z linkami
 Liste für Zahlenreihengenerierung anzeigen / bearbeiten
 Pokaż / edytuj listę do generowania zakładów
+Loading
+Wczytywanie
 Losnummer noch nie gezogen
 numer losu nigdy niewylosowany
 Lottoschein Online Abgabe
@@ -400,6 +404,8 @@ Niedersachsen
 Niedersachsen
 Nordrhein-Westfalen
 Nordrhein-Westfalen
+Not guarantee the accuracy of the numbers!
+Bez gwarancji poprawności liczb!
 OK
 OK
 Oben:
@@ -452,6 +458,8 @@ Quersummenverteilung
 Rozkład sum liczb
 Quoten laden
 Wczytaj wygrane
+Received %1 bytes
+Odebrano %1 bajtów
 Rheinland-Pfalz
 Rheinland-Pfalz
 Richtigen
@@ -690,6 +698,8 @@ Ziehungsdaten löschen?
 Usunąć dane losowań?
 Ziehungsergebnis vergleichen
 Porównaj wyniki losowań
+Zufall
+Losowo
 Zusatzzahl in die Berechnung der Richtigen mit einbeziehen 
 Uwzględniaj liczbę dodatkową przy liczeniu trafień 
 [meldung 1] Ziehungen

@@ -2,6 +2,8 @@
 %
 %1 Einträge der Datei „%2“ passen zu keinem Bedienelement dieses Programms; sie wurden übergangen.
 %1 записей файла «%2» не соответствуют ни одному элементу этой программы; они пропущены.
+%1 Stopp
+%1 Стоп
 &Aktualisieren
 &Обновить
 &Berechnen
@@ -360,6 +362,8 @@ Linkseite aktivieren
 Включить страницу ссылок
 Liste für Zahlenreihengenerierung anzeigen / bearbeiten
 Показать / изменить список для генерации комбинаций
+Loading
+Загрузка
 Losnummer noch nie gezogen
 номер билета ещё не выпадал
 Lottoschein Online Abgabe
@@ -400,6 +404,8 @@ Niedersachsen
 Niedersachsen
 Nordrhein-Westfalen
 Nordrhein-Westfalen
+Not guarantee the accuracy of the numbers!
+Правильность чисел не гарантируется!
 OK
 OK
 Oben:
@@ -452,6 +458,8 @@ Quersummenverteilung
 Распределение сумм чисел
 Quoten laden
 Загрузить выплаты
+Received %1 bytes
+Получено %1 байт
 Rheinland-Pfalz
 Rheinland-Pfalz
 Richtigen
@@ -690,6 +698,8 @@ Ziehungsdaten löschen?
 Удалить данные тиражей?
 Ziehungsergebnis vergleichen
 Сравнение с результатами тиражей
+Zufall
+Случайно
 Zusatzzahl in die Berechnung der Richtigen mit einbeziehen 
 Считать дополнительное число угаданным 
 [meldung 1] Ziehungen

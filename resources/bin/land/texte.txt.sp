@@ -2,6 +2,8 @@
 %
 %1 Einträge der Datei „%2“ passen zu keinem Bedienelement dieses Programms; sie wurden übergangen.
 %1 entradas del archivo «%2» no corresponden a ningún control de este programa; se han omitido.
+%1 Stopp
+%1 Parar
 &Aktualisieren
 &Actualizar
 &Berechnen
@@ -360,6 +362,8 @@ Linkseite aktivieren
 Activar página de enlaces
 Liste für Zahlenreihengenerierung anzeigen / bearbeiten
 Mostrar / editar la lista para generar las apuestas
+Loading
+Cargando
 Losnummer noch nie gezogen
 número de boleto nunca sorteado
 Lottoschein Online Abgabe
@@ -400,6 +404,8 @@ Niedersachsen
 Niedersachsen
 Nordrhein-Westfalen
 Nordrhein-Westfalen
+Not guarantee the accuracy of the numbers!
+¡Sin garantía de la exactitud de los números!
 OK
 Aceptar
 Oben:
@@ -452,6 +458,8 @@ Quersummenverteilung
 Distribución de sumas
 Quoten laden
 Cargar premios
+Received %1 bytes
+%1 bytes recibidos
 Rheinland-Pfalz
 Rheinland-Pfalz
 Richtigen
@@ -690,6 +698,8 @@ Ziehungsdaten löschen?
 ¿Borrar los datos de los sorteos?
 Ziehungsergebnis vergleichen
 Comparar resultados del sorteo
+Zufall
+Azar
 Zusatzzahl in die Berechnung der Richtigen mit einbeziehen 
 Contar el complementario como acierto 
 [meldung 1] Ziehungen

@@ -230,7 +230,7 @@ void TForm6::BitBtn4Click()
     if (timer1_->isActive()) {
         if (pickIndex >= pickCount) {
             timer1_->stop();
-            bitBtn4_->setText(QStringLiteral("Zufall"));
+            bitBtn4_->setText(translate(QStringLiteral("Zufall")));
             pickIndex = 1;
         } else {
             ++pickIndex;
@@ -248,7 +248,7 @@ void TForm6::BitBtn4Click()
 
 void TForm6::Timer1Timer()
 {
-    bitBtn4_->setText(QString::number(pickIndex) + QStringLiteral(" Stopp"));
+    bitBtn4_->setText(translate(QStringLiteral("%1 Stopp")).arg(pickIndex));
     for (int n = 1; n <= 59; ++n) {
         box(n)->setChecked(false);
         setFaceColour(n);
@@ -273,7 +273,7 @@ void TForm6::Timer1Timer()
 void TForm6::FormClose()
 {
     timer1_->stop();
-    bitBtn4_->setText(QStringLiteral("Zufall"));
+    bitBtn4_->setText(translate(QStringLiteral("Zufall")));
     pickIndex = 1;
 }
 

@@ -116,7 +116,7 @@ std::optional<DrawUpdate::Failure> DrawUpdate::run()
                 return Failure{portError, true};
             client.setProxy(host, *port);
 
-            c_.setStatusText(0, QStringLiteral("Loading"));
+            c_.setStatusText(0, translate(QStringLiteral("Loading")));
             const QString url = drawRequestUrl(s.drawServerUrl, date);
             if (url.isEmpty())
                 return Failure{translate(QStringLiteral("Die Adresse des Ziehungsservers ist nicht eingestellt "
@@ -127,8 +127,8 @@ std::optional<DrawUpdate::Failure> DrawUpdate::run()
             if (!response.transportOk)
                 return Failure{response.error, true};
 
-            c_.setStatusText(0, QStringLiteral("Received %1 bytes").arg(response.body.size()));
-            c_.setStatusText(1, QStringLiteral("Not guarantee the accuracy of the numbers!"));
+            c_.setStatusText(0, translate(QStringLiteral("Received %1 bytes")).arg(response.body.size()));
+            c_.setStatusText(1, translate(QStringLiteral("Not guarantee the accuracy of the numbers!")));
             const AnswerOutcome outcome = evaluateAnswer(response, date, reserved);
             c_.setStatusText(0, outcome.statusText);
             for (const DrawRecord& r : outcome.records) {
