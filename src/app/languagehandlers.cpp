@@ -8,6 +8,7 @@
 #include "draws/ui/drawnavigator.h"
 #include "stats/ui/chartcontroller.h"
 #include "platform/programfolder.h"
+#include "platform/programtexts.h"
 #include "platform/savefile.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/controls.h"
@@ -55,6 +56,7 @@ void TForm1::chooseLanguage(int index)
     if (!DateiLaden1Click(programFolder() + QStringLiteral("land/") + lang::catalogueName(), QString::fromLatin1(l->code)))
         return;   // the language and the check marks stay as they were
     state_.sprache = index;
+    usePlatformLanguage(QString::fromLatin1(l->qtCode));
     for (QAction* a : c_.languageActions)
         a->setChecked(a->property("languageIndex").toInt() == index);
 

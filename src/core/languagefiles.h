@@ -17,6 +17,7 @@ struct Language {
     const char* code;   // appended to every file name
     const char* menuItem;
     const char* windowsCodePage; // how a file without byte-order mark from that system was written
+    const char* qtCode;          // Qt's own translation of the platform's texts
 };
 
 // The nine languages in the order of their stored number (0 = German).

@@ -1,5 +1,10 @@
 #include "platform/programtexts.h"
 
+#include <QCoreApplication>
+#include <QLibraryInfo>
+#include <QPointer>
+#include <QTranslator>
+
 #include <algorithm>
 
 namespace zp {
@@ -12,6 +17,26 @@ QString unescaped(QString s) { return s.replace(QStringLiteral("\\n"), QStringLi
 } // namespace
 
 QString translate(const QString& german) { return ProgramTexts::instance().lookUp(german); }
+
+void usePlatformLanguage(const QString& qtCode)
+{
+    static QPointer<QTranslator> installed;
+    auto* app = QCoreApplication::instance();
+    if (!app)
+        return;
+    const QString folder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+    auto* next = new QTranslator(app);
+    if (!next->load(QStringLiteral("qtbase_") + qtCode, folder) && !next->load(QStringLiteral("qtbase_de"), folder)) {
+        delete next;
+        return;
+    }
+    if (installed) {
+        QCoreApplication::removeTranslator(installed);
+        delete installed;
+    }
+    QCoreApplication::installTranslator(next);
+    installed = next;
+}
 
 ProgramTexts& ProgramTexts::instance()
 {

@@ -15,6 +15,10 @@ namespace zp {
 
 QString translate(const QString& german);
 
+// The platform's own texts (the buttons of message boxes, file dialogs) from Qt's
+// translation for a language code of Qt's ("de", "en", "es", ...); German when Qt has none.
+void usePlatformLanguage(const QString& qtCode);
+
 // The texts of the chosen language; forms that put such texts on their controls when
 // they are made follow changed() to put them there again.
 class ProgramTexts : public QObject {

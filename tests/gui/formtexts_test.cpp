@@ -247,11 +247,11 @@ TEST(ComposedTexts, FollowTheSwitchFromTheMenu)
     ASSERT_TRUE(bottomTitle(f).startsWith(QStringLiteral("Zahlenverteilung")));
 
     QLineEdit* subject = zp::forms().mailerForm->ledSubject;
-    struct Case { void (zp::TForm1::*handler)(); const char* opening; const char* sum; const char* subject; };
+    struct Case { void (zp::TForm1::*handler)(); const char* opening; const char* sum; const char* subject; const char* yes; };
     const Case cases[] = {
-        {&zp::TForm1::Englisch1Click, "Number distribution", "Sum: ", "Please give your message a subject"},
-        {&zp::TForm1::Russisch1Click, "Распределение чисел", "Сумма: ", "Укажите тему вашего сообщения"},
-        {&zp::TForm1::Deutsch1Click, "Zahlenverteilung", "QS: ", "Bitte vergeben Sie einen Betreff für Ihre Nachricht"},
+        {&zp::TForm1::Englisch1Click, "Number distribution", "Sum: ", "Please give your message a subject", "&Yes"},
+        {&zp::TForm1::Russisch1Click, "Распределение чисел", "Сумма: ", "Укажите тему вашего сообщения", "&Да"},
+        {&zp::TForm1::Deutsch1Click, "Zahlenverteilung", "QS: ", "Bitte vergeben Sie einen Betreff für Ihre Nachricht", "&Ja"},
     };
     for (const Case& k : cases) {
         (f.*k.handler)();
@@ -262,6 +262,8 @@ TEST(ComposedTexts, FollowTheSwitchFromTheMenu)
         EXPECT_EQ(c.drawSum->text(), QString::fromUtf8(k.sum) + number);
         // the preset subject follows the language
         EXPECT_EQ(subject->text(), QString::fromUtf8(k.subject));
+        // and the platform's own buttons of the message boxes
+        EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "&Yes"), QString::fromUtf8(k.yes));
     }
     // one the user wrote stays
     subject->setText(QStringLiteral("Meine Tipps"));
