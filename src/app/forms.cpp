@@ -14,6 +14,8 @@
 #include "print/ui/printsettingsdialog.h"
 #include "stats/ui/prizeform.h"
 
+#include "platform/programtexts.h"
+
 #include <QApplication>
 #include <QPointer>
 
@@ -33,6 +35,8 @@ TForm1* createForms(const QStringList& arguments)
     QFont font(QStringLiteral("Arial"));
     font.setPixelSize(13);
     QApplication::setFont(font);
+    // every program starts German; the saved language follows at start-up
+    ProgramTexts::instance().replace({});
     Forms& f = forms();
     f.form1 = new TForm1;
     f.form1->setArguments(arguments);

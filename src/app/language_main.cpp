@@ -12,6 +12,7 @@
 #include "core/messagetexts.h"
 #include "doubles.h"
 #include "platform/programfolder.h"
+#include "platform/programtexts.h"
 #include "platform/savefile.h"
 #include "platform/ui/controls.h"
 
@@ -123,6 +124,9 @@ int buildFiles(const QString& lists, const QString& land)
         for (int i = 0; i < 3; ++i)
             ok = ok && write(land + u'/' + zp::lang::radioName(i + 1, code), zp::lang::languageFileBytes(radios[i]));
         ok = ok && write(land + u'/' + zp::lang::messageName(code), zp::lang::languageFileBytes(messages));
+        // the whole list: the program's own texts are looked up by their German wording
+        ok = ok && write(land + u'/' + zp::ProgramTexts::fileName(code),
+                         zp::lang::languageFileBytes(zp::ProgramTexts::toLines(d.entries())));
         failures += ok ? 0 : 1;
         std::printf("%s: %d Einträge\n", l.code, catalogue.size());
     }

@@ -3,7 +3,12 @@
 
 #include "app/forms.h"
 #include "app/languageswitch.h"
+#include "core/messagetexts.h"
+#include "core/ui/framecontroller.h"
+#include "draws/ui/drawnavigator.h"
+#include "stats/ui/chartcontroller.h"
 #include "platform/programfolder.h"
+#include "platform/programtexts.h"
 #include "platform/savefile.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/controls.h"
@@ -47,11 +52,24 @@ void TForm1::Polnisch1Click() { chooseLanguage(8); }
 void TForm1::chooseLanguage(int index)
 {
     const lang::Language* l = lang::language(index);
+    const QStringList messagesBefore = state_.messages.lines();
     if (!DateiLaden1Click(programFolder() + QStringLiteral("land/") + lang::catalogueName(), QString::fromLatin1(l->code)))
         return;   // the language and the check marks stay as they were
     state_.sprache = index;
+    usePlatformLanguage(QString::fromLatin1(l->qtCode));
     for (QAction* a : c_.languageActions)
         a->setChecked(a->property("languageIndex").toInt() == index);
+
+    // Texts the program composed itself, which the language files cannot reach: the
+    // catalogue holds the banner's built-in word, not the address from the settings.
+    frame_->applyAddresses();
+    frame_->refreshScaling();
+    state_.series.title = MessageTexts::reworded(state_.series.title, messagesBefore, state_.messages.lines());
+    charts_->renderWhenShown();
+    const QString sum = c_.drawSum->text();
+    const qsizetype colon = sum.lastIndexOf(u':');
+    if (colon >= 0)
+        c_.drawSum->setText(drawSumText(sum.mid(colon + 1).trimmed().toInt()));
 }
 
 bool TForm1::DateiLaden1Click(const QString& cataloguePath, const QString& code)

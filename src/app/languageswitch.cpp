@@ -15,13 +15,16 @@
 #include "print/ui/slippositionform.h"
 #include "print/ui/slipreportform.h"
 #include "stats/ui/prizeform.h"
+#include "platform/programtexts.h"
 #include "platform/ui/controls.h"
 
+#include <QAbstractSpinBox>
 #include <QAction>
 #include <QCheckBox>
 #include <QDialog>
 #include <QFileInfo>
 #include <QGroupBox>
+#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
@@ -83,9 +86,27 @@ std::optional<Kind> kindOf(QObject* o)
     return std::nullopt;
 }
 
+// A page stack raises the page it shows to the end of its children, so opening a page
+// would move its controls in the walk. Its pages are walked as they lie when it is made:
+// each page added goes to the front, the first one shown to the end - last page first.
+QObjectList walkOrder(QObject* o)
+{
+    auto* stack = qobject_cast<QStackedWidget*>(o);
+    if (!stack)
+        return o->children();
+    QObjectList pages;
+    for (int i = stack->count() - 1; i >= 0; --i)
+        pages << stack->widget(i);
+    QObjectList ordered;
+    for (QObject* child : o->children())
+        if (!pages.contains(child))
+            ordered << child;
+    return pages + ordered;
+}
+
 void walk(QObject* o, const QString& form, std::vector<LanguageComponent>& out)
 {
-    for (QObject* child : o->children()) {
+    for (QObject* child : walkOrder(o)) {
         if (isForm(child))
             continue;   // a form of its own, walked as such
         const QString name = child->objectName();
@@ -173,6 +194,11 @@ void setHint(const LanguageComponent& c, const QString& hint)
     auto* w = static_cast<QWidget*>(c.object);
     w->setToolTip(hint);
     w->setStatusTip(hint);
+    // an up-down's edit lies inside the spin box, which the mouse meets first
+    if (auto* spin = qobject_cast<QAbstractSpinBox*>(w->parentWidget())) {
+        spin->setToolTip(hint);
+        spin->setStatusTip(hint);
+    }
 }
 
 } // namespace
@@ -250,6 +276,24 @@ int charsetOf(const LanguageComponent& c)
     return v.isValid() ? v.toInt() : kDefaultCharset;
 }
 
+void copyLanguageTexts(QWidget* from, QWidget* to)
+{
+    if (!from || !to)
+        return;
+    QHash<QString, LanguageComponent> source;
+    for (const LanguageComponent& c : languageComponents({from}))
+        source.insert(c.name == from->objectName() ? QString() : c.name, c);
+    for (const LanguageComponent& c : languageComponents({to})) {
+        const auto it = source.constFind(c.name == to->objectName() ? QString() : c.name);
+        if (it == source.constEnd() || it->kind != c.kind)
+            continue;
+        if (c.kind != Kind::Edit)
+            setCaption(c, captionOf(*it));
+        setHint(c, hintOf(*it));
+        c.object->setProperty(kCharsetProperty, charsetOf(*it));
+    }
+}
+
 lang::LabelCatalogue exportCatalogue(const QList<QWidget*>& forms)
 {
     std::vector<lang::LabelEntry> entries;
@@ -312,8 +356,8 @@ lang::LinesFile readFile(const QString& path, const char* codePage)
         for (const QString& line : f.lines) {
             if (line.contains(QChar(0))) {
                 f.state = lang::FileState::Unreadable;
-                f.error = QStringLiteral("Die Datei „%1“ hat eine unbekannte Kodierung. Sprachdateien sind "
-                                         "UTF-8 oder UTF-16 mit Byte-Order-Mark.").arg(path);
+                f.error = translate(QStringLiteral("Die Datei „%1“ hat eine unbekannte Kodierung. Sprachdateien sind "
+                                         "UTF-8 oder UTF-16 mit Byte-Order-Mark.")).arg(path);
                 f.lines.clear();
                 break;
             }
@@ -353,8 +397,8 @@ LanguageResult applyLanguageFiles(const LanguageTargets& t, const QString& code)
     int dropped = 0;
     const lang::LabelCatalogue catalogue = lang::LabelCatalogue::fromLines(catalogueFile.lines, &dropped);
     if (dropped)
-        result.problems << QStringLiteral("Die Datei „%1“ endet mitten in einem Eintrag; der letzte Eintrag "
-                                          "wurde übergangen.").arg(t.cataloguePath);
+        result.problems << translate(QStringLiteral("Die Datei „%1“ endet mitten in einem Eintrag; der letzte Eintrag "
+                                          "wurde übergangen.")).arg(t.cataloguePath);
 
     const QString translationPath = t.cataloguePath + u'.' + code;
     const lang::LinesFile translationFile = readFile(translationPath, codePage);
@@ -387,12 +431,12 @@ LanguageResult applyLanguageFiles(const LanguageTargets& t, const QString& code)
         c.object->setProperty(kCharsetProperty, *charset);
     }
     if (incomplete)
-        result.problems << QStringLiteral("Die Sprachdatei „%1“ ist unvollständig: %2 Bedienelemente behalten "
-                                          "ihre bisherigen Texte.").arg(translationPath).arg(incomplete);
+        result.problems << translate(QStringLiteral("Die Sprachdatei „%1“ ist unvollständig: %2 Bedienelemente behalten "
+                                          "ihre bisherigen Texte.")).arg(translationPath).arg(incomplete);
     const int unknown = catalogue.size() - int(hits.size());
     if (unknown > 0)
-        result.problems << QStringLiteral("%1 Einträge der Datei „%2“ passen zu keinem Bedienelement dieses "
-                                          "Programms; sie wurden übergangen.").arg(unknown).arg(t.cataloguePath);
+        result.problems << translate(QStringLiteral("%1 Einträge der Datei „%2“ passen zu keinem Bedienelement dieses "
+                                          "Programms; sie wurden übergangen.")).arg(unknown).arg(t.cataloguePath);
 
     const QList<QPointer<RadioGroup>>* groups[] = {&t.radio1, &t.radio2, &t.radio3};
     for (int i = 0; i < 3; ++i) {
@@ -403,14 +447,14 @@ LanguageResult applyLanguageFiles(const LanguageTargets& t, const QString& code)
         if (f.state == lang::FileState::Missing)
             continue;
         if (f.lines.isEmpty()) {
-            result.problems << QStringLiteral("Die Datei „%1“ ist leer; die Auswahl bleibt, wie sie ist.").arg(path);
+            result.problems << translate(QStringLiteral("Die Datei „%1“ ist leer; die Auswahl bleibt, wie sie ist.")).arg(path);
             continue;
         }
         for (const QPointer<RadioGroup>& g : *groups[i]) {
             if (!g)
                 continue;
             if (f.lines.size() < g->items().size())
-                result.problems << QStringLiteral("Die Datei „%1“ enthält nur %2 von %3 Einträgen.")
+                result.problems << translate(QStringLiteral("Die Datei „%1“ enthält nur %2 von %3 Einträgen."))
                                        .arg(path).arg(f.lines.size()).arg(g->items().size());
             replaceItems(g, f.lines);
         }
@@ -423,10 +467,17 @@ LanguageResult applyLanguageFiles(const LanguageTargets& t, const QString& code)
     if (messages.state == lang::FileState::Read && t.messages) {
         t.messages->replaceAll(messages.lines);
         if (messages.lines.size() < MessageTexts::Count)
-            result.problems << QStringLiteral("Die Datei „%1“ enthält nur %2 von %3 Meldungen; die übrigen "
-                                              "bleiben leer.").arg(messagesPath).arg(messages.lines.size())
+            result.problems << translate(QStringLiteral("Die Datei „%1“ enthält nur %2 von %3 Meldungen; die übrigen "
+                                              "bleiben leer.")).arg(messagesPath).arg(messages.lines.size())
                                    .arg(MessageTexts::Count);
     }
+
+    // the program's own texts; without a file of the language they are German
+    const lang::LinesFile texts = readFile(t.filesFolder + ProgramTexts::fileName(code), codePage);
+    if (texts.state == lang::FileState::Unreadable)
+        return stop(texts.error);
+    ProgramTexts::instance().replace(texts.state == lang::FileState::Read ? ProgramTexts::fromLines(texts.lines)
+                                                                           : QHash<QString, QString>());
     return result;
 }
 

@@ -60,6 +60,10 @@ struct LanguageResult {
     QStringList problems;     // damaged files the switch went on with
 };
 
+// Puts the texts of one form's controls onto the same-named controls of another form of
+// its kind: a form made anew shows the language the switch gave the one made at start.
+void copyLanguageTexts(QWidget* from, QWidget* to);
+
 // Applies the language with the given code (DateiLaden1Click).
 LanguageResult applyLanguageFiles(const LanguageTargets& targets, const QString& code);
 

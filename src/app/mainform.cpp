@@ -1,7 +1,9 @@
 #include "app/mainform.h"
 
 #include "app/forms.h"
+#include "app/languageswitch.h"
 #include "app/settings.h"
+#include "platform/programtexts.h"
 #include "core/ui/framecontroller.h"
 #include "draws/ui/drawsfiletools.h"
 #include "calc/ui/calcsettingscontroller.h"
@@ -27,6 +29,7 @@
 #include "stats/ui/historysearchcontroller.h"
 
 #include <QAction>
+#include <QPainter>
 #include <QApplication>
 #include <QChartView>
 #include <QCloseEvent>
@@ -53,6 +56,21 @@ constexpr int kDesignedClientHeight = 476;
 // Holds a status label without a layout and keeps it at its own size: a label in a layout
 // asks the whole window for a new layout at every text, and the calculation sets one per
 // candidate.
+// The e-mail button's envelope; the desktop's icon theme may have none.
+QIcon envelopeIcon()
+{
+    QPixmap pixmap(32, 32);
+    pixmap.fill(Qt::transparent);
+    QPainter p(&pixmap);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QRectF body(3, 8, 26, 17);
+    p.setPen(QPen(QColor(60, 60, 60), 1.6));
+    p.setBrush(QColor(250, 246, 230));
+    p.drawRect(body);
+    p.drawPolyline(QPolygonF{body.topLeft(), QPointF(16, 18), body.topRight()});
+    return QIcon(pixmap);
+}
+
 class PanelHolder : public QWidget {
 public:
     PanelHolder(QLabel* label, QWidget* parent) : QWidget(parent), label_(label)
@@ -262,8 +280,11 @@ void TForm1::connectHandlers()
     connect(drawEntry_.get(), &DrawEntry::showRequested, this, &TForm1::SpeedButton5Click);
     // the entry form open now is the program's entry form; afterwards the one made at start
     connect(drawEntry_.get(), &DrawEntry::entryFormChanged, this, [this](TForm3* form) {
-        if (form)
+        if (form) {
             form3AtStart_ = forms().form3;
+            // made with the built-in texts; the one made at start carries the language
+            copyLanguageTexts(form3AtStart_, form);
+        }
         forms().form3 = form ? form : form3AtStart_;
     });
     connectPrintHandlers();
@@ -282,6 +303,7 @@ TForm6* TForm1::newWeightingForm()
 {
     // a new form each time; the row editor uses it from now on
     auto* form6 = new TForm6(this);
+    copyLanguageTexts(forms().form6, form6);
     forms().form6 = form6;
     return form6;
 }
@@ -358,7 +380,8 @@ void TForm1::buildStatusBar()
     c_.statusPanels[0] = new QLabel(bar);
     c_.statusPanels[0]->setObjectName("StatusPanel0");
     c_.statusPanels[0]->setFixedWidth(150);
-    c_.statusPanels[1] = new QLabel;
+    // a hint longer than the panel ends in "…" and shows whole under the mouse
+    c_.statusPanels[1] = new ElidingLabel;
     c_.statusPanels[1]->setObjectName("StatusPanel1");
     auto* holder = new PanelHolder(c_.statusPanels[1], bar);
     // a long text must not hold the window wider than its designed size
@@ -461,7 +484,7 @@ QWidget* TForm1::buildLottotippPage()
                                  QStringLiteral("Schicken Sie hier Ihren Lottotipp per Email. Mit enthalten ein Link mit "
                                                 "dem Sie den Tipp auch Online auswerten können"),
                                  page);
-    mail->setIcon(standardIcon(QStyle::SP_MessageBoxInformation));
+    mail->setIcon(envelopeIcon());
     side->addWidget(row(page, {save, load, mail, clear}));
     auto* text = c_.tipText = makeBitmapButton(c_.bitmapButtons, "BitBtn7", QStringLiteral("Tipp"), {}, page);
     text->setFlat(true);
@@ -640,8 +663,13 @@ QWidget* TForm1::buildBerechnungPage()
         rg1->setItemIndex(0);
         l->addWidget(rg1);
         auto* u19 = makeUpDown(&CalcParams::superzahlExcludeDraws, p);
-        u19->setToolTip(QStringLiteral("Bei Zufall und selten gezogenen Zahlen werden die letzt x darf keine Superzahl "
-                                       "aus den letzten x Ziehungen verwendet werden"));
+        // the hint sits on the spin box, which the catalogue does not list
+        auto u19Hint = [u19] {
+            u19->setToolTip(translate(QStringLiteral("Bei Zufall und selten gezogenen Zahlen werden die letzt x darf "
+                                                     "keine Superzahl aus den letzten x Ziehungen verwendet werden")));
+        };
+        u19Hint();
+        connect(&ProgramTexts::instance(), &ProgramTexts::changed, u19, u19Hint);
         l->addWidget(row(p, {makeCheckBox(&CalcParams::superzahlExcludeOn, QStringLiteral("Superzahlen der letzten Ziehungen nicht verwenden"), p), u19}));
         auto* rg2 = c_.ticketOption = new RadioGroup(QStringLiteral("RadioGroup2"), QStringLiteral("Super6 und Spiel77 Option"),
                                    {QStringLiteral("einfach per Zufall bestimmen"), QStringLiteral("Losnummer noch nie gezogen"),

@@ -4,6 +4,8 @@
 #include "core/languagefiles.h"
 #include "app/mainform.h"
 #include "draws/drawsfile.h"
+#include "draws/ui/drawentry.h"
+#include "draws/ui/drawentryform.h"
 #include "fixtures/drawfixtures.h"
 #include "doubles.h"
 #include "platform/ui/dialogs.h"
@@ -233,6 +235,8 @@ int main(int argc, char** argv)
         form9->statusPanel(1)->setText(QStringLiteral("Keine Gewähr für die Richtigkeit der Zahlen!"));
     }
     for (QDialog* d : main->findChildren<QDialog*>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (d == zp::forms().form3)
+            continue;   // the entry form is made anew by its button, shown below
         d->adjustSize();
         grab(d, QStringLiteral("%1/%2form-%3.png").arg(out, prefix, d->objectName()));
     }

@@ -1,6 +1,7 @@
 // Start-up and shutdown of the main window: the settings are read value by value in a
 // fixed order, with groups whose first failing value ends only that group.
 #include "app/settings.h"
+#include "platform/programtexts.h"
 
 #include "app/forms.h"
 #include "app/mainform.h"
@@ -231,9 +232,9 @@ void SettingsBinding::load()
     if (!key.open()) {
         // never write over a file whose values could not be seen
         unreadable_ = true;
-        Dialogs::current().showError(QStringLiteral("Die Einstellungsdatei „%1“ konnte nicht gelesen werden. Das "
+        Dialogs::current().showError(translate(QStringLiteral("Die Einstellungsdatei „%1“ konnte nicht gelesen werden. Das "
                                                     "Programm startet mit den Voreinstellungen und lässt die Datei "
-                                                    "unverändert.")
+                                                    "unverändert."))
                                          .arg(QDir::toNativeSeparators(key.fileName())));
     } else {
         if (!key.warning().isEmpty())

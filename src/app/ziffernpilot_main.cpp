@@ -2,20 +2,18 @@
 #include "app/mainform.h"
 #include "app/sessionend.h"
 #include "platform/termsignals.h"
+#include "platform/programtexts.h"
 
 #include <QApplication>
-#include <QLibraryInfo>
-#include <QTranslator>
 
 int main(int argc, char** argv)
 {
     // first of all: a logout during the start must not kill the program unsaved
     zp::installTerminationHandlers();
     QApplication app(argc, argv);
-    // The platform's own texts (dialog buttons and the like) are German.
-    QTranslator qtGerman;
-    if (qtGerman.load(QStringLiteral("qtbase_de"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        app.installTranslator(&qtGerman);
+    // The platform's own texts (dialog buttons and the like) are German until a language
+    // is chosen.
+    zp::usePlatformLanguage(QStringLiteral("de"));
 
     QStringList args = app.arguments();
     args.removeFirst();

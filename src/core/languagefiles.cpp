@@ -37,11 +37,11 @@ QString crlfText(const QStringList& lines)
 const std::vector<Language>& languages()
 {
     static const std::vector<Language> list = {
-        {0, "de", "Deutsch1", "windows-1252"},       {1, "en", "Englisch1", "windows-1252"},
-        {2, "fr", "Franzsisch1", "windows-1252"},    {3, "sp", "Spanisch1", "windows-1252"},
-        {4, "tr", "Trkisch1", "windows-1254"},       {5, "ru", "Russisch1", "windows-1251"},
-        {6, "nl", "Niederlndisch1", "windows-1252"}, {7, "cz", "schechisch1", "windows-1250"},
-        {8, "pl", "Polnisch1", "windows-1250"},
+        {0, "de", "Deutsch1", "windows-1252", "de"},       {1, "en", "Englisch1", "windows-1252", "en"},
+        {2, "fr", "Franzsisch1", "windows-1252", "fr"},    {3, "sp", "Spanisch1", "windows-1252", "es"},
+        {4, "tr", "Trkisch1", "windows-1254", "tr"},       {5, "ru", "Russisch1", "windows-1251", "ru"},
+        {6, "nl", "Niederlndisch1", "windows-1252", "nl"}, {7, "cz", "schechisch1", "windows-1250", "cs"},
+        {8, "pl", "Polnisch1", "windows-1250", "pl"},
     };
     return list;
 }
@@ -192,6 +192,9 @@ std::optional<QString> Dictionary::translate(const QString& german, const QStrin
     auto it = context.isEmpty() ? map_.constEnd() : map_.constFind(u'[' + context + QStringLiteral("] ") + german);
     if (it == map_.constEnd())
         it = map_.constFind(german);
+    // word lists may lose the blanks at the end of a line; they are put back below
+    if (it == map_.constEnd() && german.endsWith(u' '))
+        it = map_.constFind(QStringView(german).trimmed().toString());
     if (it == map_.constEnd())
         return std::nullopt;
     QString t = *it;

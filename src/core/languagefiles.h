@@ -17,6 +17,7 @@ struct Language {
     const char* code;   // appended to every file name
     const char* menuItem;
     const char* windowsCodePage; // how a file without byte-order mark from that system was written
+    const char* qtCode;          // Qt's own translation of the platform's texts
 };
 
 // The nine languages in the order of their stored number (0 = German).
@@ -116,6 +117,7 @@ public:
     // for the few words that read differently in one place.
     std::optional<QString> translate(const QString& german, const QString& context = {}) const;
     int size() const { return int(map_.size()); }
+    const QHash<QString, QString>& entries() const { return map_; }
 
 private:
     QHash<QString, QString> map_;

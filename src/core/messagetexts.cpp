@@ -74,4 +74,25 @@ QString MessageTexts::at(int n) const
     return lines_.at(n);
 }
 
+QString MessageTexts::reworded(const QString& text, const QStringList& before, const QStringList& after)
+{
+    QString out;
+    qsizetype i = 0;
+    while (i < text.size()) {
+        qsizetype best = -1;
+        for (qsizetype k = 0; k < before.size() && k < after.size(); ++k) {
+            const QString& b = before[k];
+            if (!b.isEmpty() && (best < 0 || b.size() > before[best].size()) && QStringView(text).mid(i).startsWith(b))
+                best = k;
+        }
+        if (best < 0) {
+            out += text[i++];
+            continue;
+        }
+        out += after[best];
+        i += before[best].size();
+    }
+    return out;
+}
+
 } // namespace zp

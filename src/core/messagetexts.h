@@ -19,6 +19,10 @@ public:
 
     static QStringList germanDefaults();
 
+    // A text composed from the lines of one table, composed again from another: each run
+    // of the text that is a line of before (the longest first) becomes that line of after.
+    static QString reworded(const QString& text, const QStringList& before, const QStringList& after);
+
 private:
     QStringList lines_;
 };

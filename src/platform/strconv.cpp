@@ -1,4 +1,5 @@
 #include "platform/strconv.h"
+#include "platform/programtexts.h"
 
 #include <QRegularExpression>
 #include <cmath>
@@ -21,8 +22,7 @@ int hexDigit(QChar c)
 
 QString notAWholeNumberMessage(const QString& text)
 {
-    static const QString message = QStringLiteral("„%1“ ist keine gültige ganze Zahl.");
-    return message.arg(text);
+    return translate(QStringLiteral("„%1“ ist keine gültige ganze Zahl.")).arg(text);
 }
 
 std::optional<int> strToInt(const QString& text)

@@ -1,6 +1,19 @@
 // The window frame: scaling with the height, the hint echo, the link labels and banners.
 #include "program.h"
 #include "core/ui/framecontroller.h"
+#include "core/languagefiles.h"
+
+#include <QDir>
+#include <QLayout>
+#include <QToolTip>
+#include <QAbstractScrollArea>
+#include <QAbstractSpinBox>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QStyleOptionSpinBox>
+#include <QTabBar>
+#include <QRadioButton>
+#include <QFile>
 
 #include <QDesktopServices>
 #include <QEnterEvent>
@@ -202,4 +215,175 @@ TEST(FrameLinks, CaptionsFromTheSettingsAndThePortalSubstitution)
     EXPECT_EQ(urls.opened[5], QUrl::fromLocalFile(p.home.path(QStringLiteral("Ziffernpilot.pdf"))));
 }
 
+
+
+// In every language the window comes back to the size it had before the user made it
+// taller and back again.
+TEST(FrameScaling, EveryLanguageReturnsToItsWidth)
+{
+    for (const zp::lang::Language& l : zp::lang::languages()) {
+        Program p;
+        const QDir shipped(QStringLiteral(ZP_BIN_DIR "/land"));
+        QDir().mkpath(p.home.path("land"));
+        for (const QString& name : shipped.entryList(QDir::Files))
+            QFile::copy(shipped.filePath(name), p.home.path("land/" + name));
+        zp::TForm1& f = p.start();
+        f.applyLanguage(l.index);
+        QApplication::processEvents();
+        const QSize before = f.size();
+        resizeTo(f, before.width(), before.height() * 3 / 2);
+        resizeTo(f, f.width(), before.height());
+        EXPECT_EQ(f.size(), before) << l.code;
+    }
+}
 #include "frame_test.moc"
+
+// A hint longer than the second panel is cut with "…" at its end, never mid-word without a
+// mark, and the panel shows it whole under the mouse; a short one stands as it is.
+TEST(HintEcho, ALongHintEndsInAnEllipsisAndShowsWholeOnHover)
+{
+    Program p;
+    zp::TForm1& f = p.start();
+    auto* panel = qobject_cast<zp::ElidingLabel*>(f.controls().statusPanels[1]);
+    ASSERT_TRUE(panel);
+    QWidget* calculate = f.controls().calculate;
+    QEnterEvent enter(QPointF(1, 1), QPointF(1, 1), QPointF(1, 1));
+
+    const QString longHint = calculate->toolTip() + QStringLiteral(" und noch einmal dasselbe: ") + calculate->toolTip();
+    calculate->setToolTip(longHint);
+    QApplication::sendEvent(calculate, &enter);
+    EXPECT_EQ(panel->text(), longHint);
+    const QString shown = panel->shownText();
+    EXPECT_TRUE(shown.endsWith(QChar(0x2026))) << shown.toStdString();
+    EXPECT_TRUE(longHint.startsWith(shown.chopped(1)));
+    EXPECT_LE(panel->fontMetrics().horizontalAdvance(shown), panel->contentsRect().width());
+    QHelpEvent hover(QEvent::ToolTip, QPoint(5, 5), panel->mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(panel, &hover);
+    EXPECT_EQ(QToolTip::text(), longHint);
+
+    calculate->setToolTip(QStringLiteral("Kurz"));
+    QApplication::sendEvent(calculate, &enter);
+    EXPECT_EQ(panel->shownText(), QStringLiteral("Kurz"));
+}
+
+namespace {
+
+// Every control on the pages with its place in its parent; the parts a spin box, combo
+// box, chart or tab bar places itself are left to it.
+void placesOn(QWidget* parent, std::map<QWidget*, QRect>& out)
+{
+    for (QObject* o : parent->children()) {
+        auto* w = qobject_cast<QWidget*>(o);
+        if (!w || w->isWindow() || w->isHidden())
+            continue;
+        out[w] = w->geometry();
+        if (auto* tabs = qobject_cast<QTabWidget*>(w)) {
+            for (int i = 0; i < tabs->count(); ++i)
+                placesOn(tabs->widget(i), out);
+        } else if (!qobject_cast<QAbstractSpinBox*>(w) && !qobject_cast<QComboBox*>(w)
+                   && !qobject_cast<QAbstractScrollArea*>(w) && !qobject_cast<QTabBar*>(w)) {
+            placesOn(w, out);
+        }
+    }
+}
+
+std::map<QWidget*, QRect> pagePlaces(zp::TForm1& f)
+{
+    std::map<QWidget*, QRect> out;
+    QTabWidget* pages = f.controls().pages;
+    for (int i = 0; i < pages->count(); ++i)
+        placesOn(pages->widget(i), out);
+    return out;
+}
+
+QRect upButton(QSpinBox* spin)
+{
+    QStyleOptionSpinBox opt;
+    opt.initFrom(spin);
+    opt.rect = spin->rect();
+    opt.frame = true;
+    opt.subControls = QStyle::SC_All;
+    opt.buttonSymbols = spin->buttonSymbols();
+    return spin->style()->subControlRect(QStyle::CC_SpinBox, &opt, QStyle::SC_SpinBoxUp, spin);
+}
+
+} // namespace
+
+// Twice the height: every control on every page twice as large and twice as far from its
+// parent's corner, the check-box indicators and the spin-box buttons with them.
+TEST(FrameScaling, TwiceTheHeightDoublesEverySizeAndPosition)
+{
+    Program p;
+    zp::TForm1& f = p.start();
+    const auto before = pagePlaces(f);
+    ASSERT_GT(before.size(), 300u);
+    QCheckBox* box = zpt::checkBox(&f, 16);
+    zp::UpDown* spin = zpt::upDown(&f, 12);
+    const int indicator = box->style()->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, box);
+    const QRect up = upButton(spin);
+
+    resizeTo(f, f.width(), f.height() * 2);
+    const auto after = pagePlaces(f);
+    int wrong = 0;
+    for (const auto& [w, r] : before) {
+        const QRect twice(r.x() * 2, r.y() * 2, r.width() * 2, r.height() * 2);
+        if (!after.count(w) || after.at(w) != twice) {
+            if (++wrong <= 10)
+                ADD_FAILURE() << w->metaObject()->className() << " " << w->objectName().toStdString() << ": "
+                              << r.x() << "," << r.y() << " " << r.width() << "x" << r.height() << " became "
+                              << after.at(w).x() << "," << after.at(w).y() << " " << after.at(w).width() << "x"
+                              << after.at(w).height();
+        }
+    }
+    EXPECT_EQ(wrong, 0);
+    EXPECT_EQ(box->style()->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, box), indicator * 2);
+    const QRect up2 = upButton(spin);
+    EXPECT_EQ(up2.size(), up.size() * 2);
+    EXPECT_EQ(up2.topLeft(), up.topLeft() * 2);
+}
+
+// A text that grows while the pages are scaled gets its room: the place the layouts give
+// it at the designed size, scaled (text at a larger font may need a pixel or two more).
+TEST(FrameScaling, ATextThatGrowsWhileScaledGetsItsRoom)
+{
+    Program p;
+    zp::TForm1& f = p.start();
+    resizeTo(f, f.width(), f.height() * 3 / 2);
+    QLabel* sum = f.controls().drawSum;   // beside the draw, as wide as its text
+    sum->setText(QStringLiteral("Сумма: 1234567"));
+    const bool roomy = QTest::qWaitFor([sum] { return sum->width() >= sum->sizeHint().width() * 9 / 10; }, 5000);
+    EXPECT_TRUE(roomy) << sum->width() << " for " << sum->sizeHint().width();
+}
+
+// A start with a taller window and another language: the switch rebuilds the radio groups
+// of the scaled pages, whose layouts must let go of the old items.
+TEST(FrameScaling, AScaledStartInAnotherLanguage)
+{
+    Program p;
+    const QDir shipped(QStringLiteral(ZP_BIN_DIR "/land"));
+    QDir().mkpath(p.home.path("land"));
+    for (const QString& name : shipped.entryList(QDir::Files))
+        QFile::copy(shipped.filePath(name), p.home.path("land/" + name));
+    int designedHeight = 0;
+    {
+        zp::TForm1& f = p.start();
+        designedHeight = f.height();
+        p.stop();
+    }
+    p.editSettings([designedHeight](zp::RegistryKey& k) {
+        k.writeInteger(QStringLiteral("Sprache"), 5);
+        k.writeInteger(QStringLiteral("height"), designedHeight * 2);
+    });
+    zp::TForm1& f = p.start();
+    const zp::RadioGroup* group = f.controls().superzahlOption;
+    const auto buttons = group->findChildren<QRadioButton*>();
+    ASSERT_EQ(buttons.size(), group->items().size());
+    EXPECT_NE(group->items(), QStringList() << QStringLiteral("einfach per Zufall bestimmen"));
+    // laid out again: one under the other inside the group, at twice the designed size
+    for (int i = 1; i < buttons.size(); ++i)
+        EXPECT_GT(buttons[i]->y(), buttons[i - 1]->y());
+    EXPECT_EQ(group->layout()->count(), buttons.size());
+    f.Deutsch1Click();
+    f.Russisch1Click();
+    EXPECT_EQ(group->layout()->count(), group->findChildren<QRadioButton*>().size());
+}

@@ -4,6 +4,7 @@
 #include "calc/ui/weightingform.h"
 #include "core/ui/busyguard.h"
 #include "draws/ui/drawnavigator.h"
+#include "platform/programtexts.h"
 #include "platform/random.h"
 #include "platform/ui/busycursor.h"
 #include "platform/ui/controls.h"
@@ -12,6 +13,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
+
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStatusBar>
@@ -27,7 +29,7 @@ QString progressText(int row, const Tip& t, int sum, const MessageTexts& m)
     return QString::number(row) + QStringLiteral(".") + m[24] + QStringLiteral(":  ") + QString::number(t[0])
            + QStringLiteral(" ") + QString::number(t[1]) + QStringLiteral("  ") + QString::number(t[2])
            + QStringLiteral("  ") + QString::number(t[3]) + QStringLiteral("  ") + QString::number(t[4])
-           + QStringLiteral("  ") + QString::number(t[5]) + QString(blanks, QLatin1Char(' ')) + QStringLiteral("QS: ")
+           + QStringLiteral("  ") + QString::number(t[5]) + QString(blanks, QLatin1Char(' ')) + translate(QStringLiteral("QS")) + QStringLiteral(": ")
            + QString::number(sum);
 }
 

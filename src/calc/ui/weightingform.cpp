@@ -1,4 +1,5 @@
 #include "calc/ui/weightingform.h"
+#include "platform/programtexts.h"
 
 #include "platform/dates.h"
 #include "platform/ui/dialogs.h"
@@ -151,8 +152,8 @@ QString TForm6::statusText() const { return statusBar1_->text(); }
 
 void TForm6::showWeight(NumberBox* b)
 {
-    statusBar1_->setText(QStringLiteral("Die Zahl ") + b->text() + QStringLiteral(" geht mit der Gewichtung ")
-                             + b->toolTip() + QStringLiteral(" in die Berechnung ein"));
+    statusBar1_->setText(translate(QStringLiteral("Die Zahl %1 geht mit der Gewichtung %2 in die Berechnung ein"))
+                             .arg(b->text(), b->toolTip()));
 }
 
 void TForm6::CheckBox1Click(NumberBox* b)
@@ -209,7 +210,7 @@ void TForm6::SpeedButton2Click()
         return;
     QStringList lines;
     if (!text::readLines(path, &lines)) {
-        Dialogs::current().showError(QStringLiteral("Die Datei \"%1\" konnte nicht gelesen werden.").arg(path));
+        Dialogs::current().showError(translate(QStringLiteral("Die Datei \"%1\" konnte nicht gelesen werden.")).arg(path));
         return;
     }
     for (int n = 1; n <= 59; ++n) {
@@ -230,7 +231,7 @@ void TForm6::BitBtn4Click()
     if (timer1_->isActive()) {
         if (pickIndex >= pickCount) {
             timer1_->stop();
-            bitBtn4_->setText(QStringLiteral("Zufall"));
+            bitBtn4_->setText(translate(QStringLiteral("Zufall")));
             pickIndex = 1;
         } else {
             ++pickIndex;
@@ -248,7 +249,7 @@ void TForm6::BitBtn4Click()
 
 void TForm6::Timer1Timer()
 {
-    bitBtn4_->setText(QString::number(pickIndex) + QStringLiteral(" Stopp"));
+    bitBtn4_->setText(translate(QStringLiteral("%1 Stopp")).arg(pickIndex));
     for (int n = 1; n <= 59; ++n) {
         box(n)->setChecked(false);
         setFaceColour(n);
@@ -273,7 +274,7 @@ void TForm6::Timer1Timer()
 void TForm6::FormClose()
 {
     timer1_->stop();
-    bitBtn4_->setText(QStringLiteral("Zufall"));
+    bitBtn4_->setText(translate(QStringLiteral("Zufall")));
     pickIndex = 1;
 }
 

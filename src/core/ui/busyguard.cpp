@@ -1,4 +1,5 @@
 #include "core/ui/busyguard.h"
+#include "platform/programtexts.h"
 
 #include "platform/ui/dialogs.h"
 
@@ -7,13 +8,13 @@ namespace zp {
 bool refuseWhileBusy(const RunFlags& flags)
 {
     if (flags.drawUpdateRunning) {
-        Dialogs::current().showMessage(QStringLiteral("Die Ziehungen werden gerade aktualisiert. "
-                                                      "Bitte warten Sie, bis die Aktualisierung beendet ist."));
+        Dialogs::current().showMessage(translate(QStringLiteral("Die Ziehungen werden gerade aktualisiert. "
+                                                      "Bitte warten Sie, bis die Aktualisierung beendet ist.")));
         return true;
     }
     if (flags.calculationRunning) {
-        Dialogs::current().showMessage(QStringLiteral("Die Tipps werden gerade berechnet. Bitte warten Sie, bis die "
-                                                      "Berechnung beendet ist, oder stoppen Sie sie."));
+        Dialogs::current().showMessage(translate(QStringLiteral("Die Tipps werden gerade berechnet. Bitte warten Sie, bis die "
+                                                      "Berechnung beendet ist, oder stoppen Sie sie.")));
         return true;
     }
     if (flags.handInRunning) {

@@ -5,9 +5,11 @@
 #include "platform/ui/shell.h"
 
 #include <QAbstractSpinBox>
+#include <QCoreApplication>
 #include <algorithm>
 #include <cmath>
 #include <QCheckBox>
+#include <QChildEvent>
 #include <QEvent>
 #include <QMouseEvent>
 #include <QLayout>
@@ -39,7 +41,16 @@ void FrameController::recordDesign(int designedHeight)
 {
     designedHeight_ = designedHeight;
     designedWidth_ = autoWidth_ = c_.pages->window()->width();
-    scaler_ = std::make_unique<FrameScaler>(c_.pages);
+    scaler_ = std::make_unique<FrameScaler>(c_.pages, c_.pages->window()->size());
+    // A control whose text changed asks for a new layout; while scaled the pages are laid
+    // out again a moment later, at most a few times a second.
+    relayout_ = new QTimer(this);
+    relayout_->setSingleShot(true);
+    relayout_->setInterval(200);
+    connect(relayout_, &QTimer::timeout, this, &FrameController::refreshScaling);
+    for (QWidget* w : c_.pages->findChildren<QWidget*>())
+        if (w->layout())
+            w->installEventFilter(this);
 }
 
 void FrameController::heightChanged(int height)
@@ -54,16 +65,31 @@ void FrameController::heightChanged(int height)
     // The scaled pages need the width in proportion, or they are cut off at the right. The
     // width follows the height as long as the user left it where the scaling put it.
     QWidget* window = c_.pages->window();
-    int wanted = std::max(designedWidth_, int(std::lround(designedWidth_ * factor)));
-    if (window->layout())
-        wanted = std::max(wanted, window->layout()->totalMinimumSize().width());
-    if (const QScreen* screen = window->screen())
-        wanted = std::min(wanted, std::max(designedWidth_, screen->availableGeometry().width()));
-    if (window->width() < wanted || window->width() == autoWidth_) {
-        autoWidth_ = wanted;
-        if (!(window->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)))
-            window->resize(wanted, window->height());
+    if (window->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))
+        return;
+    const int screenWidth = window->screen() ? std::max(designedWidth_, window->screen()->availableGeometry().width())
+                                             : QWIDGETSIZE_MAX;
+    const int proportional = std::min(screenWidth, std::max(designedWidth_, int(std::lround(designedWidth_ * factor))));
+    if (window->width() != autoWidth_ && window->width() >= proportional)
+        return;   // the user's own width
+    window->resize(proportional, window->height());
+    autoWidth_ = proportional;
+    // At the designed height the window is as it was made, whatever the language; scaled,
+    // rounding and longer words may need more than the proportion.
+    if (!window->layout() || height == designedHeight_)
+        return;
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    const int minimum = std::min(screenWidth, window->layout()->totalMinimumSize().width());
+    if (minimum > proportional) {
+        window->resize(minimum, window->height());
+        autoWidth_ = minimum;
     }
+}
+
+void FrameController::refreshScaling()
+{
+    if (scaler_ && scaler_->factor() != 1.0)
+        scaler_->refresh();
 }
 
 void FrameController::bindHints(const std::vector<QWidget*>& labels)
@@ -102,6 +128,13 @@ bool FrameController::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::StatusTip && watched == c_.pages->window())
         return true;
+    if (event->type() == QEvent::Show && watched == c_.pages->window() && scaler_)
+        scaler_->showPagesOnce();
+    if (event->type() == QEvent::ChildRemoved && scaler_)
+        scaler_->childRemoved(watched, static_cast<QChildEvent*>(event)->child());
+    if (event->type() == QEvent::LayoutRequest && scaler_ && scaler_->factor() != 1.0 && !scaler_->busy()
+        && !relayout_->isActive())
+        relayout_->start();
     if (event->type() == QEvent::MouseButtonRelease && c_.bannerLeft && c_.bannerRight
         && (watched == c_.bannerLeft->parent() || watched == c_.bannerRight->parent())) {
         // a release that the banner passed on has been answered by the banner already

@@ -7,6 +7,7 @@
 
 #include <QHash>
 #include <QObject>
+#include <QTimer>
 #include <memory>
 
 namespace zp {
@@ -30,6 +31,9 @@ public:
     void recordDesign(int designedHeight);
     // Scales the pages to the window height when it differs from the last scaled one.
     void heightChanged(int height);
+    // Places the scaled pages again after their texts changed (a language switch).
+    void refreshScaling();
+    const FrameScaler* scaler() const { return scaler_.get(); }
 
     // Binds the mouse moves of the pages' controls (and the fifteen labels) to the echo.
     void bindHints(const std::vector<QWidget*>& labels);
@@ -59,6 +63,7 @@ private:
     int designedWidth_ = 0;
     int autoWidth_ = 0;      // the width the scaling gave the window last
     QHash<const QObject*, HintKind> bound_;
+    QTimer* relayout_ = nullptr;   // a text that changed size while the pages are scaled
 };
 
 // Letters one under the other, as the vertical banners show them.

@@ -1,4 +1,5 @@
 #include "draws/ui/drawentry.h"
+#include "platform/programtexts.h"
 
 #include "core/ui/busyguard.h"
 #include "platform/ui/busycursor.h"
@@ -73,8 +74,8 @@ void DrawEntry::enterDraw()
     try {
         const QList<DrawRecord> records = history_.records();
         if (records.isEmpty()) {
-            Dialogs::current().showError(QStringLiteral("Die Datei %1 enthält noch keine Ziehung. "
-                                                        "Lesen Sie zuerst die Daten der Ziehungen ein.")
+            Dialogs::current().showError(translate(QStringLiteral("Die Datei %1 enthält noch keine Ziehung. "
+                                                        "Lesen Sie zuerst die Daten der Ziehungen ein."))
                                              .arg(history_.file().path()));
             return;
         }

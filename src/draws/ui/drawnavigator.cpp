@@ -1,5 +1,6 @@
 #include "draws/ui/drawnavigator.h"
 
+#include "platform/programtexts.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/dialogs.h"
 
@@ -20,11 +21,13 @@ bool readHistory(DrawHistory& history, QList<DrawRecord>& records)
     }
 }
 
+QString drawSumText(int sum) { return translate(QStringLiteral("QS")) + QStringLiteral(": ") + QString::number(sum); }
+
 void showDrawLabels(MainState& s, const MainControls& c, const DrawRecord& r, bool extraBlank)
 {
     const QString line = drawLine(r, extraBlank);
     c.drawLine->setText(line);
-    c.drawSum->setText(QStringLiteral("QS: %1").arg(r.sumOfNumbers()));
+    c.drawSum->setText(drawSumText(r.sumOfNumbers()));
     c.drawLineTop->setText(line);
     s.shownDrawDate = r.date;
 }
@@ -58,11 +61,11 @@ void DrawNavigator::showPickedDraw()
         history_.convertPendingLegacy();
     } catch (const DrawsFileError& e) {
         Dialogs::current().showError(QString::fromUtf8(e.what())
-                                     + QStringLiteral(" Die Umwandlung wird beim nächsten Start wiederholt."));
+                                     + u' ' + translate(QStringLiteral("Die Umwandlung wird beim nächsten Start wiederholt.")));
         return;
     }
     if (!history_.exists()) {
-        Dialogs::current().showMessage(QStringLiteral("Lesen Sie zuerst die Daten der Ziehungen ein"));
+        Dialogs::current().showMessage(translate(QStringLiteral("Lesen Sie zuerst die Daten der Ziehungen ein")));
         try {
             history_.createEmpty();
         } catch (const DrawsFileError& e) {

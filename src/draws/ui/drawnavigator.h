@@ -15,6 +15,8 @@ namespace zp {
 bool readHistory(DrawHistory& history, QList<DrawRecord>& records);
 
 // The one routine that puts a draw into the window's draw labels; the window then shows it.
+// The sum label of the top panel: "QS: " and the sum, in the chosen language.
+QString drawSumText(int sum);
 void showDrawLabels(MainState& s, const MainControls& c, const DrawRecord& r, bool extraBlank);
 
 class DrawNavigator : public QObject {

@@ -1,4 +1,5 @@
 #include "draws/ui/drawsfiletools.h"
+#include "platform/programtexts.h"
 
 #include "core/ui/busyguard.h"
 #include "draws/drawstools.h"
@@ -20,15 +21,18 @@ namespace zp {
 
 namespace {
 
-const QString kAskCaption = QStringLiteral("Ziehungsdaten löschen?");
+QString askCaption() { return translate(QStringLiteral("Ziehungsdaten löschen?")); }
 // Every failed rebuild ends with this: the history is only replaced by a complete one.
-const QString kHistoryKept = QStringLiteral(" Die gespeicherten Ziehungen bleiben unverändert.");
-const QString kCsvLineFailed = QStringLiteral("Zeile %1 der Datei „%2“: %3");
-const QString kPageFailed = QStringLiteral("Seite %1 (%2): %3");
-const QString kFirstPageWithoutDraws = QStringLiteral("Die erste Seite (%1) enthält keine Ausspielung.");
-const QString kPageRepeated = QStringLiteral("Seite %1 wiederholt die Ausspielung vom %2 von Seite %3.");
-const QString kTooManyPages = QStringLiteral("Nach %1 Seiten kam noch keine Seite ohne Ausspielung; "
-                                             "der Neuaufbau wurde abgebrochen.");
+QString historyKept() { return u' ' + translate(QStringLiteral("Die gespeicherten Ziehungen bleiben unverändert.")); }
+QString csvLineFailed() { return translate(QStringLiteral("Zeile %1 der Datei „%2“: %3")); }
+QString pageFailed() { return translate(QStringLiteral("Seite %1 (%2): %3")); }
+QString firstPageWithoutDraws() { return translate(QStringLiteral("Die erste Seite (%1) enthält keine Ausspielung.")); }
+QString pageRepeated() { return translate(QStringLiteral("Seite %1 wiederholt die Ausspielung vom %2 von Seite %3.")); }
+QString tooManyPages()
+{
+    return translate(QStringLiteral("Nach %1 Seiten kam noch keine Seite ohne Ausspielung; "
+                                    "der Neuaufbau wurde abgebrochen."));
+}
 
 } // namespace
 
@@ -54,22 +58,22 @@ void DrawsFileTools::rebuildFromCsv()
 {
     if (running_ || refuseWhileBusy(state_))
         return;
-    const QString question = QStringLiteral("Wollen Sie wirklich alle Ziehungsdaten löschen und dies ab dem ")
-                             + dates::formatDate(c_.drawDatePicker->dayCount())
-                             + QStringLiteral(" aus dem Internet neu aufbauen??");
-    if (!Dialogs::current().askYesNo(question, kAskCaption))
+    const QString question = translate(QStringLiteral("Wollen Sie wirklich alle Ziehungsdaten löschen und dies ab dem "
+                                                      "%1 aus dem Internet neu aufbauen??"))
+                                 .arg(dates::formatDate(c_.drawDatePicker->dayCount()));
+    if (!Dialogs::current().askYesNo(question, askCaption()))
         return;
     const QString path = state_.programFolder + QString::fromLatin1(drawstools::CsvName);
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         // the draws file is not touched
-        Dialogs::current().showError(QStringLiteral("Die Datei „%1“ kann nicht geöffnet werden.").arg(path));
+        Dialogs::current().showError(translate(QStringLiteral("Die Datei „%1“ kann nicht geöffnet werden.")).arg(path));
         return;
     }
     const drawstools::CsvContent csv = drawstools::parseCsv(file.readAll());
     if (!csv.error.isEmpty()) {
         // a header line or a damaged line must not cost the history
-        Dialogs::current().showError(kCsvLineFailed.arg(QString::number(csv.errorLine), path, csv.error) + kHistoryKept);
+        Dialogs::current().showError(csvLineFailed().arg(QString::number(csv.errorLine), path, csv.error) + historyKept());
         return;
     }
     try {
@@ -83,14 +87,14 @@ void DrawsFileTools::rebuildFromWeb()
 {
     if (running_ || refuseWhileBusy(state_))
         return;
-    if (!Dialogs::current().askYesNo(QStringLiteral("Wollen Sie wirklich alle Ziehungsdaten löschen und dies komplett "
-                                                    "aus dem Internet neu aufbauen??"),
-                                     kAskCaption))
+    if (!Dialogs::current().askYesNo(translate(QStringLiteral("Wollen Sie wirklich alle Ziehungsdaten löschen und dies komplett "
+                                                    "aus dem Internet neu aufbauen??")),
+                                     askCaption()))
         return;
     const QString base = state_.addresses.statisticsSiteUrl.trimmed();
     if (base.isEmpty()) {
-        Dialogs::current().showError(QStringLiteral("Die Adresse der Statistikseiten ist nicht eingestellt "
-                                                    "(Wert „StatisticsSiteURL“ der Einstellungen)."));
+        Dialogs::current().showError(translate(QStringLiteral("Die Adresse der Statistikseiten ist nicht eingestellt "
+                                                    "(Wert „StatisticsSiteURL“ der Einstellungen).")));
         return;
     }
     QString host;
@@ -116,36 +120,36 @@ void DrawsFileTools::rebuildFromWeb()
         if (stopRequested_)
             break;
         if (page > maxPages) {
-            failure = kTooManyPages.arg(maxPages);
+            failure = tooManyPages().arg(maxPages);
             break;
         }
         HttpResponse response;
         const QString url = drawstools::statisticsPageUrl(base, page);
         runKeepingEventsAlive([&] { response = client.get(url); });
         if (!response.transportOk) {
-            failure = kPageFailed.arg(QString::number(page), url, response.error);
+            failure = pageFailed().arg(QString::number(page), url, response.error);
             break;
         }
         if (response.status < 200 || response.status > 299) {
-            failure = kPageFailed.arg(QString::number(page), url, response.statusLine);
+            failure = pageFailed().arg(QString::number(page), url, response.statusLine);
             break;
         }
         const QString html = QString::fromLatin1(response.body);
         if (!drawstools::isDrawPage(html)) {
             if (page == 1)
-                failure = kFirstPageWithoutDraws.arg(url);
+                failure = firstPageWithoutDraws().arg(url);
             break;
         }
         QString error;
         const std::optional<QList<DrawRecord>> draws = drawstools::drawsOfPage(html, &error);
         if (!draws) {
-            failure = kPageFailed.arg(QString::number(page), url, error);
+            failure = pageFailed().arg(QString::number(page), url, error);
             break;
         }
         // the draws of one page share their date
         const double date = draws->first().date;
         if (const auto seen = pageOfDate.constFind(date); seen != pageOfDate.constEnd()) {
-            failure = kPageRepeated.arg(QString::number(page), dates::formatDate(date), QString::number(*seen));
+            failure = pageRepeated().arg(QString::number(page), dates::formatDate(date), QString::number(*seen));
             break;
         }
         pageOfDate.insert(date, page);
@@ -165,7 +169,7 @@ void DrawsFileTools::rebuildFromWeb()
             failure = QString::fromUtf8(e.what());
         }
     } else if (!failure.isEmpty()) {
-        failure += kHistoryKept;
+        failure += historyKept();
     }
     for (QPushButton* b : buttons)
         b->setEnabled(true);
@@ -183,8 +187,8 @@ void DrawsFileTools::uploadAll()
         return;
     const QString base = state_.addresses.drawUploadUrl.trimmed();
     if (base.isEmpty()) {
-        Dialogs::current().showError(QStringLiteral("Die Adresse für das Eintragen der Ziehungen ist nicht eingestellt "
-                                                    "(Wert „DrawUploadURL“ der Einstellungen)."));
+        Dialogs::current().showError(translate(QStringLiteral("Die Adresse für das Eintragen der Ziehungen ist nicht eingestellt "
+                                                    "(Wert „DrawUploadURL“ der Einstellungen).")));
         return;
     }
     QList<DrawRecord> records;

@@ -1,4 +1,5 @@
 #include "draws/ui/drawupdate.h"
+#include "platform/programtexts.h"
 
 #include "draws/ui/drawnavigator.h"
 #include "platform/ui/controls.h"
@@ -115,19 +116,19 @@ std::optional<DrawUpdate::Failure> DrawUpdate::run()
                 return Failure{portError, true};
             client.setProxy(host, *port);
 
-            c_.setStatusText(0, QStringLiteral("Loading"));
+            c_.setStatusText(0, translate(QStringLiteral("Loading")));
             const QString url = drawRequestUrl(s.drawServerUrl, date);
             if (url.isEmpty())
-                return Failure{QStringLiteral("Die Adresse des Ziehungsservers ist nicht eingestellt "
-                                              "(Wert „DrawServerURL“ der Einstellungen)."),
+                return Failure{translate(QStringLiteral("Die Adresse des Ziehungsservers ist nicht eingestellt "
+                                              "(Wert „DrawServerURL“ der Einstellungen).")),
                                true};
             HttpResponse response;
             runKeepingEventsAlive([&] { response = client.get(url); });
             if (!response.transportOk)
                 return Failure{response.error, true};
 
-            c_.setStatusText(0, QStringLiteral("Received %1 bytes").arg(response.body.size()));
-            c_.setStatusText(1, QStringLiteral("Not guarantee the accuracy of the numbers!"));
+            c_.setStatusText(0, translate(QStringLiteral("Received %1 bytes")).arg(response.body.size()));
+            c_.setStatusText(1, translate(QStringLiteral("Not guarantee the accuracy of the numbers!")));
             const AnswerOutcome outcome = evaluateAnswer(response, date, reserved);
             c_.setStatusText(0, outcome.statusText);
             for (const DrawRecord& r : outcome.records) {

@@ -1,4 +1,5 @@
 #include "online/ui/browserform.h"
+#include "platform/programtexts.h"
 
 #include "online/portaladdress.h"
 #include "online/portalwalk.h"
@@ -182,14 +183,14 @@ void TWebbrow::Timer1Timer()
     PageLoaded = false;
     switch (walk::stepFor(UploadStep)) {
     case walk::Step::OpenUploadPage:
-        label1_->setText(QString::fromUtf8(walk::kOpenPageText));
+        label1_->setText(translate(QString::fromUtf8(walk::kOpenPageText)));
         Linkstarten(QString::fromLatin1(walk::kUploadLink));
         break;
     case walk::Step::FillUploadForm:
         fillUploadForm();
         break;
     case walk::Step::Finished:
-        label1_->setText(QString::fromUtf8(walk::kBasketText));
+        label1_->setText(translate(QString::fromUtf8(walk::kBasketText)));
         break;
     case walk::Step::None:
         break;
@@ -205,16 +206,16 @@ void TWebbrow::fillUploadForm()
 {
     const QString form = QString::fromLatin1(walk::kUploadForm);
     const QString product = QString::fromLatin1(walk::kProductField);
-    label1_->setText(QString::fromUtf8(walk::kChooseLotteryText));
+    label1_->setText(translate(QString::fromUtf8(walk::kChooseLotteryText)));
     ControlSetzen(form, product, QString::fromLatin1(walk::kProductValue), [this, form, product] {
         ControlSetzen(form, product, QString::fromLatin1(walk::kOnChange), [this, form] {
             after(100, [this, form] {
-                label1_->setText(QString::fromUtf8(walk::kSendFileText));
+                label1_->setText(translate(QString::fromUtf8(walk::kSendFileText)));
                 ControlSetzen(form, QString::fromLatin1(walk::kFileField), UploadFileName, [this, form] {
                     ControlSetzen(form, QString::fromLatin1(walk::kMonthField), QString::number(Months), [this, form] {
                         auto submit = [this, form] {
                             after(100, [this, form] {
-                                label1_->setText(QString::fromUtf8(walk::kReadInText));
+                                label1_->setText(translate(QString::fromUtf8(walk::kReadInText)));
                                 // cleared before the submit so its page load is not lost
                                 PageLoaded = false;
                                 ControlSetzen(form, QString::fromLatin1(walk::kBasketButton),

@@ -1,4 +1,5 @@
 #include "online/ui/clickscripthandin.h"
+#include "platform/programtexts.h"
 
 #include "calc/tipevaluation.h"
 #include "core/links.h"
@@ -46,7 +47,7 @@ void ClickScriptHandIn::OnlineSpielClick()
     const QString folder = state_.programFolder + QStringLiteral("Tipps");
     if (!QDir().mkpath(folder) || !QFileInfo(folder).isDir()) {
         Dialogs::current().showError(
-            QStringLiteral("Der Ordner „%1“ für die Tippübergabe konnte nicht angelegt werden.").arg(folder));
+            translate(QStringLiteral("Der Ordner „%1“ für die Tippübergabe konnte nicht angelegt werden.")).arg(folder));
         return;
     }
     const double handIn = tipfile::handInDate(c_.drawDatePicker->dayCount(), dates::today());
@@ -88,7 +89,8 @@ ClickScriptHandIn::ScriptResult ClickScriptHandIn::AutoWebScript(QString* error)
     QString& err = error ? *error : ignored;
     RegistryKey key(QString::fromLatin1(clickscript::SettingsKeyPath));
     if (!key.open()) {
-        err = QStringLiteral("Die Einstellungen des Klickhelfers („%1“) konnten nicht gelesen werden.").arg(key.fileName());
+        err = translate(QStringLiteral("Die Einstellungen des Klickhelfers („%1“) konnten nicht gelesen werden."))
+                  .arg(key.fileName());
         return ScriptResult::Failed;
     }
     clickscript::Settings settings = clickscript::readSettings(key);
@@ -108,12 +110,12 @@ ClickScriptHandIn::ScriptResult ClickScriptHandIn::AutoWebScript(QString* error)
         const QString download = base.isEmpty() ? QString() : webAddress(base + QString::fromLatin1(clickscript::InstallerPath));
         if (base.isEmpty()) {
             Dialogs::current().showMessage(
-                QStringLiteral("Quenzels Klickhelfer ist nicht installiert. Für seinen Download ist keine Adresse "
-                               "eingestellt (Einstellung ClickScriptDownloadURL)."));
+                translate(QStringLiteral("Quenzels Klickhelfer ist nicht installiert. Für seinen Download ist keine Adresse "
+                                         "eingestellt (Einstellung ClickScriptDownloadURL).")));
         } else if (download.isEmpty()) {
-            Dialogs::current().showMessage(QString::fromUtf8(kNoWebDownloadText).arg(state_.clickScriptDownloadUrl));
-        } else if (Dialogs::current().askYesNo(QStringLiteral("Quenzels Klickhelfer installieren?"),
-                                               QStringLiteral("Klickhelfer jetzt installieren?"))) {
+            Dialogs::current().showMessage(translate(QString::fromUtf8(kNoWebDownloadText)).arg(state_.clickScriptDownloadUrl));
+        } else if (Dialogs::current().askYesNo(translate(QStringLiteral("Quenzels Klickhelfer installieren?")),
+                                               translate(QStringLiteral("Klickhelfer jetzt installieren?")))) {
             openAddress(download);
         }
         return ScriptResult::NotInstalled;
@@ -136,14 +138,14 @@ ClickScriptHandIn::ScriptResult ClickScriptHandIn::AutoWebScript(QString* error)
         clickscript::arguments(filled, settings.zahl1, settings.text1, settings.zahl2, settings.text2);
     const QString tooLong = clickscript::lengthProblem(program, args);
     if (!tooLong.isEmpty()) {
-        Dialogs::current().showMessage(tooLong + QStringLiteral(" Der Klickhelfer wird nicht gestartet."));
+        Dialogs::current().showMessage(tooLong + u' ' + translate(QStringLiteral("Der Klickhelfer wird nicht gestartet.")));
         return ScriptResult::Refused;
     }
     // the choice is kept even when the template turns out unusable, so it need not be typed
     // again; a choice that cannot be kept starts nothing
     QString settingsError;
     if (!clickscript::writeSettings(key, settings, &settingsError)) {
-        Dialogs::current().showError(settingsError + QStringLiteral(" Der Klickhelfer wird nicht gestartet."));
+        Dialogs::current().showError(settingsError + u' ' + translate(QStringLiteral("Der Klickhelfer wird nicht gestartet.")));
         return ScriptResult::Refused;
     }
 
@@ -154,7 +156,7 @@ ClickScriptHandIn::ScriptResult ClickScriptHandIn::AutoWebScript(QString* error)
     if (!clickscript::writeFilledScript(filled, text, &err))
         return ScriptResult::Failed;
     if (!shell::startProgram(program, args))
-        Dialogs::current().showMessage(QStringLiteral("Der Klickhelfer „%1“ konnte nicht gestartet werden.").arg(program));
+        Dialogs::current().showMessage(translate(QStringLiteral("Der Klickhelfer „%1“ konnte nicht gestartet werden.")).arg(program));
     return ScriptResult::Started;
 }
 

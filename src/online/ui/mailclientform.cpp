@@ -1,4 +1,5 @@
 #include "online/ui/mailclientform.h"
+#include "platform/programtexts.h"
 
 #include "online/mailmessage.h"
 #include "online/mailsettings.h"
@@ -85,7 +86,14 @@ void TMailerForm::buildControls()
                             QStringLiteral("BCCEmailLabel"));
     ledSubject = labelledEdit(grid, 4, 0, QStringLiteral("ledSubject"), QStringLiteral("Betreff"), this,
                               QStringLiteral("ledSubjectLabel"), 2);
-    ledSubject->setText(QStringLiteral("Bitte vergeben Sie einen Betreff für Ihre Nachricht"));
+    // the preset subject follows the language until the user writes one
+    auto presetSubject = [] { return translate(QStringLiteral("Bitte vergeben Sie einen Betreff für Ihre Nachricht")); };
+    ledSubject->setText(presetSubject());
+    connect(&ProgramTexts::instance(), &ProgramTexts::changed, this, [this, presetSubject, shown = presetSubject()]() mutable {
+        if (ledSubject->text() == shown)
+            ledSubject->setText(presetSubject());
+        shown = presetSubject();
+    });
     Bestaetigung = new QCheckBox(QStringLiteral("Empfangsbestätigung"), this);
     Bestaetigung->setObjectName(QStringLiteral("Bestaetigung"));
     grid->addWidget(Bestaetigung, 9, 2);
@@ -200,7 +208,7 @@ void TMailerForm::SMTPStatus(const QString& text)
     StatusMemo->setPlainText(QStringLiteral("Status: ") + text + QLatin1Char('\n') + StatusMemo->toPlainText());
 }
 
-void TMailerForm::SMTPFailedRecipient(const QString& reply) { Dialogs::current().showError(QStringLiteral("ERROR:") + reply); }
+void TMailerForm::SMTPFailedRecipient(const QString& reply) { Dialogs::current().showError(translate(QStringLiteral("ERROR:")) + reply); }
 
 void TMailerForm::SMTPDisconnected() { done(QDialog::Accepted); }
 
@@ -293,7 +301,7 @@ void TMailerForm::sendDone()
 void TMailerForm::done(int result)
 {
     if (isSending()) {
-        SMTPStatus(QStringLiteral("Bitte warten Sie, bis der Versand beendet ist."));
+        SMTPStatus(translate(QStringLiteral("Bitte warten Sie, bis der Versand beendet ist.")));
         return;
     }
     FormClose();
@@ -304,7 +312,7 @@ void TMailerForm::closeEvent(QCloseEvent* e)
 {
     if (isSending()) {
         e->ignore();
-        SMTPStatus(QStringLiteral("Bitte warten Sie, bis der Versand beendet ist."));
+        SMTPStatus(translate(QStringLiteral("Bitte warten Sie, bis der Versand beendet ist.")));
         return;
     }
     QDialog::closeEvent(e);

@@ -1,4 +1,5 @@
 #include "online/ui/orderform.h"
+#include "platform/programtexts.h"
 
 #include "online/orderprice.h"
 #include "platform/ui/controls.h"
@@ -60,6 +61,14 @@ TAbgabe::TAbgabe(QWidget* parent) : QDialog(parent)
                                   order::portalItems({}), 2, this);
     radioGroup1_->setItemIndex(order::kSelectedPortalItem);
     outer->addWidget(radioGroup1_);
+    auto retranslate = [this, drawsLabel, priceLabel] {
+        drawsLabel->setText(translate(QStringLiteral("Anzahl der Ziehungen:")));
+        priceLabel->setText(translate(QStringLiteral("Preis:")));
+        QStringList items = radioGroup1_->items();
+        items.last() = translate(QStringLiteral("Click-Script"));
+        radioGroup1_->setItemTexts(items);
+    };
+    connect(&ProgramTexts::instance(), &ProgramTexts::changed, this, retranslate);
 
     auto* buttons = new QHBoxLayout;
     bitBtn2_ = new QPushButton(QStringLiteral("Tipp an Onlineportal übergeben"), this);
@@ -81,7 +90,9 @@ TAbgabe::TAbgabe(QWidget* parent) : QDialog(parent)
 void TAbgabe::setPortalUrl(const QString& portalUrl)
 {
     const int index = radioGroup1_->itemIndex();
-    radioGroup1_->setItems(order::portalItems(portalUrl));
+    QStringList items = order::portalItems(portalUrl);
+    items.last() = translate(items.last());
+    radioGroup1_->setItems(items);
     radioGroup1_->setItemIndex(index);
 }
 

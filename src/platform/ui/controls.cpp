@@ -1,5 +1,9 @@
 #include "platform/ui/controls.h"
 
+#include <QHelpEvent>
+#include <QPainter>
+#include <QToolTip>
+
 #include "platform/dates.h"
 
 #include <QApplication>
@@ -9,6 +13,32 @@
 #include <QRadioButton>
 
 namespace zp {
+
+QString ElidingLabel::shownText() const
+{
+    return fontMetrics().elidedText(text(), Qt::ElideRight, contentsRect().width());
+}
+
+void ElidingLabel::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    const QRect r = contentsRect();
+    painter.setPen(palette().color(foregroundRole()));
+    painter.drawText(r, int(alignment()) | Qt::TextSingleLine, shownText());
+}
+
+bool ElidingLabel::event(QEvent* event)
+{
+    if (event->type() == QEvent::ToolTip) {
+        const QString shown = shownText();
+        if (shown != text())
+            QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(), text(), this);
+        else
+            QToolTip::hideText();
+        return true;
+    }
+    return QLabel::event(event);
+}
 
 ClickLabel::ClickLabel(const QString& name, const QString& text, QWidget* parent)
     : QLabel(text, parent)
@@ -71,8 +101,10 @@ void RadioGroup::rebuild()
 {
     auto* grid = static_cast<QGridLayout*>(layout());
     if (group_) {
-        for (auto* b : group_->buttons())
+        for (auto* b : group_->buttons()) {
+            grid->removeWidget(b);
             delete b;
+        }
         delete group_;
     }
     group_ = new QButtonGroup(this);
@@ -108,6 +140,17 @@ void RadioGroup::setItemIndex(int i)
         group_->setExclusive(true);
     }
     emit clicked();
+}
+
+void RadioGroup::setItemTexts(const QStringList& texts)
+{
+    if (texts.size() != items_.size()) {
+        setItems(texts);
+        return;
+    }
+    items_ = texts;
+    for (int i = 0; i < items_.size(); ++i)
+        group_->button(i)->setText(items_[i]);
 }
 
 void RadioGroup::setItems(const QStringList& items)

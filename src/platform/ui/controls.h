@@ -17,6 +17,18 @@ class QGridLayout;
 
 namespace zp {
 
+// A one-line label that ends a text too long for it with "…" and shows the whole text
+// when the mouse rests on it; text() stays the whole text.
+class ElidingLabel : public QLabel {
+    Q_OBJECT
+public:
+    using QLabel::QLabel;
+    QString shownText() const;
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    bool event(QEvent* event) override;
+};
+
 class ClickLabel : public QLabel {
     Q_OBJECT
 public:
@@ -63,6 +75,8 @@ public:
     void setItemIndex(int i);
     QStringList items() const { return items_; }
     void setItems(const QStringList& items);
+    // New wording for the same items: the buttons and the selection stay.
+    void setItemTexts(const QStringList& texts);
 signals:
     // fires on every change of the item index, by the user or by code
     void clicked();

@@ -8,6 +8,8 @@
 #include "print/ui/printfontdialog.h"
 
 #include <QCheckBox>
+#include "platform/programtexts.h"
+
 #include <QComboBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -200,6 +202,20 @@ TForm5::TForm5(QWidget* parent) : QDialog(parent)
                                   lotteryItemTexts(), 1, this);
     radioGroup1_->setItemIndex(0);
     right->addWidget(radioGroup1_);
+    // the item lists are the program's own texts, not the catalogue's
+    auto retranslate = [this] {
+        const QStringList paper = paperItemTexts();
+        for (int i = 0; i < comboBox1_->count() && i < paper.size(); ++i)
+            comboBox1_->setItemText(i, translate(paper[i]));
+        QStringList portals = radioGroup2_->items();
+        portals[0] = translate(QStringLiteral("anderes Portal (Klick-Script)"));
+        radioGroup2_->setItemTexts(portals);
+        QStringList lotteries = lotteryItemTexts();
+        for (QString& l : lotteries)
+            l = translate(l);
+        radioGroup1_->setItemTexts(lotteries);
+    };
+    connect(&ProgramTexts::instance(), &ProgramTexts::changed, this, retranslate);
     anpassen_ = makeButton(QStringLiteral("anpassen"), QStringLiteral("anpassen"), this);
     anpassen_->setEnabled(false);
     right->addWidget(anpassen_);

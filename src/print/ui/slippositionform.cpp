@@ -1,4 +1,5 @@
 #include "print/ui/slippositionform.h"
+#include "platform/programtexts.h"
 
 #include "platform/ui/controls.h"
 
@@ -79,6 +80,10 @@ TForm8::TForm8(QWidget* parent) : QDialog(parent)
                                   1, this);
     radioGroup1_->setItemIndex(0);
     outer->addWidget(radioGroup1_);
+    connect(&ProgramTexts::instance(), &ProgramTexts::changed, radioGroup1_, [group = radioGroup1_] {
+        group->setItemTexts({translate(QStringLiteral("Tipps in Blöcken mit Aufteilung 7x7")),
+                             translate(QStringLiteral("Zahlen eines Tipps waagerechte 49x1"))});
+    });
     auto* ok = new QPushButton(QStringLiteral("OK"), this);
     ok->setObjectName("OKButton");
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);

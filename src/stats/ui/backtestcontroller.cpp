@@ -1,4 +1,5 @@
 #include "stats/ui/backtestcontroller.h"
+#include "platform/programtexts.h"
 
 #include "calc/ui/calcsettingscontroller.h"
 #include "calc/ui/calculationcontroller.h"

@@ -1,4 +1,5 @@
 #include "stats/ui/historysearchcontroller.h"
+#include "platform/programtexts.h"
 
 #include "calc/ui/tiprows.h"
 #include "core/ui/busyguard.h"

@@ -1,4 +1,5 @@
 #include "stats/ui/perdrawchartcontroller.h"
+#include "platform/programtexts.h"
 
 #include "core/ui/busyguard.h"
 #include "platform/ui/busycursor.h"
@@ -32,8 +33,13 @@ void PerDrawChartController::setUpDigitChart(const DigitPageControls& page, Digi
 {
     QChart* chart = page.chart->chart();
     chart->legend()->hide();
-    chart->setTitle(QStringLiteral("Eine Losnummer, die noch nie gezogen wurde, können Sie beim Online-Spiel wählen.<br>"
-                                   "Die Optionen dazu finden Sie auf der Seite „Berechnung“."));
+    auto note = [chart] {
+        chart->setTitle(translate(QStringLiteral("Eine Losnummer, die noch nie gezogen wurde, können Sie beim "
+                                                 "Online-Spiel wählen.<br>Die Optionen dazu finden Sie auf der "
+                                                 "Seite „Berechnung“.")));
+    };
+    note();
+    connect(&ProgramTexts::instance(), &ProgramTexts::changed, chart, note);
     QFont titleFont = chart->titleFont();
     titleFont.setPixelSize(11);
     chart->setTitleFont(titleFont);

@@ -1,4 +1,5 @@
 #include "stats/ui/prizeform.h"
+#include "platform/programtexts.h"
 
 #include "platform/dates.h"
 #include "platform/eventwait.h"
@@ -141,9 +142,9 @@ void TForm9::SpeedButton1Click()
     const auto average = averageQuotas();
     for (int k = 0; k < PrizeClassCount; ++k)
         quotas_[std::size_t(k)]->setText(average[std::size_t(k)]);
-    Dialogs::current().showMessage(QStringLiteral(
+    Dialogs::current().showMessage(translate(QStringLiteral(
         "Diese Quoten sind etwa Werte um den Gewinn abzuschätzen, für die genaue Gewinnbestimmung tragen Sie "
-        "bitte die genauen ermittelten Quoten ein."));
+        "bitte die genauen ermittelten Quoten ein.")));
 }
 
 void TForm9::SpeedButton2Click()
@@ -151,8 +152,8 @@ void TForm9::SpeedButton2Click()
     const QString address = quotaPageAddress(quotaPageUrl);
     if (address.isEmpty()) {
         panels_[1]->setText(QStringLiteral("konnte Quote nicht laden"));
-        Dialogs::current().showMessage(QStringLiteral(
-            "Für die Gewinnquoten ist keine Adresse eingestellt (Einstellung QuotaPageURL in Pilot59.reg)."));
+        Dialogs::current().showMessage(translate(QStringLiteral(
+            "Für die Gewinnquoten ist keine Adresse eingestellt (Einstellung QuotaPageURL in Pilot59.reg).")));
         return;
     }
     // the same check and message as the draw update's
@@ -210,10 +211,10 @@ void TForm9::SpeedButton2Click()
     if (!stored)
         Dialogs::current().showError(error);
     else if (page.dateFound)
-        Dialogs::current().showMessage(QStringLiteral(
-            "Die Seite der Gewinnquoten hat einen unbekannten Aufbau. Es wurden keine Quoten übernommen."));
+        Dialogs::current().showMessage(translate(QStringLiteral(
+            "Die Seite der Gewinnquoten hat einen unbekannten Aufbau. Es wurden keine Quoten übernommen.")));
     else
-        Dialogs::current().showMessage(QStringLiteral("Auf der Seite der Gewinnquoten stehen keine Quoten für den %1.")
+        Dialogs::current().showMessage(translate(QStringLiteral("Auf der Seite der Gewinnquoten stehen keine Quoten für den %1."))
                                            .arg(dates::formatShortDate(drawDate)));
 }
 

@@ -1,0 +1,822 @@
+﻿%
+%
+%1 Einträge der Datei „%2“ passen zu keinem Bedienelement dieses Programms; sie wurden übergangen.
+%1 wpisów pliku „%2” nie pasuje do żadnego elementu tego programu; zostały pominięte.
+%1 Stopp
+%1 Stop
+&Aktualisieren
+&Aktualizuj
+&Berechnen
+&Oblicz
+&Datenbank aktualisieren
+Aktualizuj &bazę danych
+&Online
+&Online
+&Rechnen
+&Oblicz
+&Zufall
+&Losowo
+'%1' ist kein gültiger Integerwert.
+'%1' nie jest prawidłową liczbą całkowitą.
+...
+...
+0,00 €
+0,00 €
+1. Tipp
+Zakład 1
+10. Tipp
+Zakład 10
+11. Tipp
+Zakład 11
+12. Tipp
+Zakład 12
+123456
+123456
+1234567
+1234567
+1xxxxx
+1xxxxx
+1xxxxxx
+1xxxxxx
+2. Tipp
+Zakład 2
+2er
+Pary
+3 + Zusatz
+3 + dodatkowa
+3. Tipp
+Zakład 3
+3er
+Trójki
+4 + Zusatz
+4 + dodatkowa
+4. Tipp
+Zakład 4
+4er
+Czwórki
+5 + Zusatz
+5 + dodatkowa
+5. Tipp
+Zakład 5
+6 + Superzahl
+6 + superliczba
+6. Tipp
+Zakład 6
+7. Tipp
+Zakład 7
+8. Tipp
+Zakład 8
+9. Tipp
+Zakład 9
+<
+<
+>
+>
+A4 Quer
+A4 poziomo
+A5 Quer
+A5 poziomo
+Ab&geben
+&Wyślij
+Abbrechen
+Anuluj
+Abbruch
+Anuluj
+Aktualisiert die Zahlen vom Server des Herstellers
+Pobiera aktualne liczby z serwera producenta
+Aktuelle Einstellung brachten für Sa. bzw. Mi.
+Obecne ustawienia dały dla sob. lub śr.
+Alle Tipps löschen?
+Usunąć wszystkie zakłady?
+Allgemein
+Ogólne
+Allgemeine Berechnungsoptionen
+Ogólne opcje obliczeń
+Anzahl
+Wygrani
+Anzahl der Primzahlen pro Tipp bei
+Liczba liczb pierwszych na zakład –
+Anzahl der Ziehungen:
+Liczba losowań:
+Anzahl der geraden Zahlen pro Tipp bei
+Liczba liczb parzystych na zakład –
+Anzahl der ungeraden Zahlen pro Tipp bei
+Liczba liczb nieparzystych na zakład –
+Anzahl:
+Liczba:
+Auf der Seite der Gewinnquoten stehen keine Quoten für den %1.
+Na stronie wypłat nie ma wypłat za %1.
+Aufruf der Seite zur Übergabe der Tipps
+Otwieranie strony przekazania zakładów
+Ausstehende
+Zaległe
+Auswahl der Landeslotterie 
+Wybór loterii regionalnej 
+Auswahl der Lotterie
+Wybór loterii
+Auswertung und Gewinnberechnung
+Sprawdzanie i obliczanie wygranych
+BCC  ...  Blind Kopie
+UDW  ...  ukryta kopia
+Baden-Württemberg
+Baden-Württemberg
+Bayern
+Bayern
+Bearbeitunggebühr bei Ihrer Landeslotterie:
+Opłata manipulacyjna Twojej loterii:
+Beginn der Tippberechnung
+Rozpoczęto obliczanie zakładów
+Bei Zufall und selten gezogenen Zahlen werden die letzt x darf keine Superzahl aus den letzten x Ziehungen verwendet werden
+Przy wyborze losowym i rzadko losowanych liczbach nie jest używana superliczba z ostatnich x losowań
+Bei wievielen Zahlen Übereinstellung stoppen?
+Przy ilu zgodnych liczbach zatrzymać?
+Beim neu anlegen der Datenbank, wird mit dem Einlesen bei dem Eingestellten Datum begonnen. Ein Datum bis 1956 ist möglich.
+Nowa baza jest wczytywana od ustawionej tu daty. Można cofnąć się aż do 1956 roku.
+Berechnung
+Obliczenia
+Berechnung der 
+Obliczanie 
+Berechnung läuft
+Trwa obliczanie
+Berechnung und Erfolg beginnend mit dem oben gewählten Datum
+Obliczenia i wyniki od daty wybranej powyżej
+Berlin
+Berlin
+Betreff
+Temat
+Bewertung des Tipps für die Ziehung des gewählten Datums
+Sprawdza zakłady w losowaniu z wybranej daty
+Bilddatei des Scheines (jpg)
+Obraz kuponu (jpg)
+Bitte prüfen Sie den Tipp und geben Sie ihn dann ab
+Sprawdź zakłady, a następnie je wyślij
+Bitte vergeben Sie einen Betreff für Ihre Nachricht
+Podaj temat swojej wiadomości
+Bitte warten Sie, bis der Versand beendet ist.
+Poczekaj, aż wysyłanie się zakończy.
+Bonus:
+Dodatkowa:
+Brandenburg
+Brandenburg
+CC  ...  Kopie Empfänger
+DW  ...  kopia do
+Click-Script
+Skrypt kliknięć
+Click-Script-Datei suchen
+Szukaj pliku Click-Script
+Datenbank
+Baza danych
+Datenbank komplett neu aufbauen
+Przebuduj całą bazę danych
+Datenbank neu anlegen
+Utwórz bazę od nowa
+Dauerspiel?
+Abonament?
+Der Klickhelfer wird nicht gestartet.
+Pomocnik kliknięć nie zostanie uruchomiony.
+Der Klickhelfer „%1“ konnte nicht gestartet werden.
+Nie można uruchomić pomocnika kliknięć „%1”.
+Der Ordner „%1“ für die Tippübergabe konnte nicht angelegt werden.
+Nie można utworzyć folderu „%1” do przekazania zakładów.
+Der Tipp wird übergeben
+Zakłady są przekazywane
+Deutsch
+Niemiecki
+Diagramm
+Wykres
+Diagramm der Primzahlen pro Tipp
+Wykres liczb pierwszych na zakład
+Diagramm der geraden Zahlen pro Tipp
+Wykres liczb parzystych na zakład
+Diagramm der ungeraden Zahlen pro Tipp
+Wykres liczb nieparzystych na zakład
+Die Adresse der Statistikseiten ist nicht eingestellt (Wert „StatisticsSiteURL“ der Einstellungen).
+Adres stron ze statystykami nie jest ustawiony (ustawienie „StatisticsSiteURL”).
+Die Adresse des Ziehungsservers ist nicht eingestellt (Wert „DrawServerURL“ der Einstellungen).
+Adres serwera losowań nie jest ustawiony (ustawienie „DrawServerURL”).
+Die Adresse für das Eintragen der Ziehungen ist nicht eingestellt (Wert „DrawUploadURL“ der Einstellungen).
+Adres do wpisywania losowań nie jest ustawiony (ustawienie „DrawUploadURL”).
+Die Datei "%1" konnte nicht gelesen werden.
+Nie można odczytać pliku "%1".
+Die Datei %1 enthält noch keine Ziehung. Lesen Sie zuerst die Daten der Ziehungen ein.
+Plik %1 nie zawiera jeszcze żadnego losowania. Najpierw wczytaj dane losowań.
+Die Datei „%1“ endet mitten in einem Eintrag; der letzte Eintrag wurde übergangen.
+Plik „%1” kończy się w środku wpisu; ostatni wpis został pominięty.
+Die Datei „%1“ enthält nur %2 von %3 Einträgen.
+Plik „%1” zawiera tylko %2 z %3 wpisów.
+Die Datei „%1“ enthält nur %2 von %3 Meldungen; die übrigen bleiben leer.
+Plik „%1” zawiera tylko %2 z %3 komunikatów; pozostałe zostają puste.
+Die Datei „%1“ hat eine unbekannte Kodierung. Sprachdateien sind UTF-8 oder UTF-16 mit Byte-Order-Mark.
+Plik „%1” ma nieznane kodowanie. Pliki językowe są w UTF-8 lub UTF-16 ze znacznikiem kolejności bajtów.
+Die Datei „%1“ ist leer; die Auswahl bleibt, wie sie ist.
+Plik „%1” jest pusty; wybór pozostaje bez zmian.
+Die Datei „%1“ kann nicht geöffnet werden.
+Nie można otworzyć pliku „%1”.
+Die Einstellungen des Klickhelfers („%1“) konnten nicht gelesen werden.
+Nie można odczytać ustawień pomocnika kliknięć („%1”).
+Die Einstellungsdatei „%1“ konnte nicht gelesen werden. Das Programm startet mit den Voreinstellungen und lässt die Datei unverändert.
+Nie można odczytać pliku ustawień „%1”. Program uruchamia się z ustawieniami domyślnymi i pozostawia plik bez zmian.
+Die Seite %1 konnte nicht gelesen werden: %2
+Nie można odczytać strony %1: %2
+Die Seite der Gewinnquoten hat einen unbekannten Aufbau. Es wurden keine Quoten übernommen.
+Strona wypłat ma nieznaną budowę. Nie przejęto żadnych wypłat.
+Die Sprachdatei „%1“ ist unvollständig: %2 Bedienelemente behalten ihre bisherigen Texte.
+Plik językowy „%1” jest niekompletny: %2 elementów zachowuje dotychczasowe teksty.
+Die Tipps werden gerade berechnet. Bitte warten Sie, bis die Berechnung beendet ist, oder stoppen Sie sie.
+Zakłady są właśnie obliczane. Poczekaj na koniec obliczeń albo je zatrzymaj.
+Die Umwandlung wird beim nächsten Start wiederholt.
+Konwersja zostanie powtórzona przy następnym uruchomieniu.
+Die Zahl %1 geht mit der Gewichtung %2 in die Berechnung ein
+Liczba %1 wchodzi do obliczeń z wagą %2
+Die Ziehungen werden gerade aktualisiert. Bitte warten Sie, bis die Aktualisierung beendet ist.
+Losowania są właśnie aktualizowane. Poczekaj, aż aktualizacja się zakończy.
+Die eingestellt Anzahl von Tipps wird mit den vorgegebenen Parametern berechnet
+Oblicza ustawioną liczbę zakładów według bieżących parametrów
+Diese Bedingungen werden in jeder Tippreihe berücksichtigt
+Te warunki są uwzględniane w każdym zakładzie
+Diese Quoten sind etwa Werte um den Gewinn abzuschätzen, für die genaue Gewinnbestimmung tragen Sie bitte die genauen ermittelten Quoten ein.
+Te wypłaty są wartościami przybliżonymi do oszacowania wygranej; dla dokładnej wygranej wpisz dokładne wypłaty.
+Dokumentation anzeigen
+Pokaż dokumentację
+Dreier
+Trójki
+Dreier suchen
+Szukaj trójek
+Dreiergruppenbildung
+trójek
+Druck des Lottoscheines
+Drukowanie kuponu
+Druckeeinstellungen für den Lottoschein
+Ustawienia drukowania kuponu
+Drucken
+Drukuj
+Drucker 
+Drukarka 
+Drucker und Schacht Auswahl
+Wybór drukarki i podajnika
+ERROR:
+BŁĄD:
+Ein Treffer gefunden am :
+Znaleziono trafienie w dniu:
+Eine Losnummer, die noch nie gezogen wurde, können Sie beim Online-Spiel wählen.<br>Die Optionen dazu finden Sie auf der Seite „Berechnung“.
+Numer losu, który nigdy nie został wylosowany, możesz wybrać w grze online.<br>Opcje znajdziesz na stronie „Obliczenia”.
+Eingeben
+Wprowadź
+Empfangsbestätigung
+Potwierdzenie odbioru
+Englisch
+Angielski
+Export nach Text
+Eksport do tekstu
+Extra
+Extra
+Fehler bei Eingabe der Zufallszahl
+Nieprawidłowa szczęśliwa liczba
+Feldhöhe:
+Wysokość pola:
+Feldweite:
+Szerokość pola:
+Französisch
+Francuski
+From-Email
+Od (e-mail)
+From-Name
+Od (nazwa)
+Für die Gewinnquoten ist keine Adresse eingestellt (Einstellung QuotaPageURL in Pilot59.reg).
+Nie ustawiono adresu wypłat (ustawienie QuotaPageURL w Pilot59.reg).
+Für eine Sa und Mi. Ziehung:
+Za losowania sob. i śr.:
+Für eine Ziehung:
+Za jedno losowanie:
+Geben Sie Ihre Glückszahl für den Zufallsgenerator ein!
+Wpisz swoją szczęśliwą liczbę dla generatora losowego!
+Gerade pro Tipp
+Parzyste na zakład
+Gewinnklasse
+Stopień
+Gewinnquoten
+Wygrana
+Gewinnquoten der Ziehung laden
+Wczytaj kwoty wygranych z losowania
+Glücksspirale
+Glücksspirale
+Glücksspirale Ja:
+Glücksspirale tak:
+Glücksspirale Nein:
+Glücksspirale nie:
+Glückszahl setzen
+Szczęśliwa liczba
+Grundstuktur 6x2 oder 1x12
+Układ podstawowy 6x2 lub 1x12
+Hamburg
+Hamburg
+Hessen
+Hessen
+Hier können Sie das Fenster wieder schließen wenn der Tipp abgegeben ist
+Po wysłaniu zakładów zamknij tutaj to okno
+Hier können Sie den Tipp Online abgeben
+Tu możesz wysłać zakłady online
+Hier können Sie den Zufall etwas nachhelfen und wirklich Ihren Tipp generieren
+Tu możesz trochę pomóc losowi i wygenerować naprawdę własne zakłady
+Hier können Sie suchen ob dieser Tipp schon einmal gezogen wurde
+Tu sprawdzisz, czy te zakłady zostały już kiedyś wylosowane
+Hilfe
+Pomoc
+Historische Analyse beginnend mit dem oben gewähltem Datum
+Analiza historyczna od daty wybranej powyżej
+Historische Analyse der Parameter beginnenden mit oben gewähltem Datum
+Analiza historyczna parametrów od daty wybranej powyżej
+Host (SMTP server)
+Host (serwer SMTP)
+Ich spiele nur Samstags (Samstag bei Abgabe  vordefiniert)
+Gram tylko w soboty (przy wysyłaniu  domyślnie sobota)
+Ihre Glückszahl
+Twoja szczęśliwa liczba
+Ihre Glückzahl ist jetzt die 
+Twoja szczęśliwa liczba to teraz 
+Internet-Optionen
+Opcje internetowe
+Ist "Tipp" rot, wird diese Reihe nicht neu berechnet!
+Gdy „Zakład” jest czerwony, nie jest on przeliczany!
+Jetzt ist der Tipp im Warenkorb und kann "Kauf abschließen" abgegeben werden
+Zakłady są teraz w koszyku i można je złożyć przyciskiem "Kauf abschließen"
+Klicken Sie hier um Tipp 1 mit dem Tippformular zu ändern oder per Zufallsgenerator erzeugen wollen
+Kliknij tutaj, aby zmienić ten zakład w formularzu lub wypełnić go generatorem losowym
+Klickhelfer jetzt installieren?
+Zainstalować teraz pomocnika kliknięć?
+Korrektur 2.Reihe:
+Korekta 2. rzędu:
+Kosten:
+Koszt:
+Laden der Liste
+Wczytaj listę
+Lesen Sie zuerst die Daten der Ziehungen ein
+Najpierw wczytaj dane losowań
+Links
+Lewo
+Links-Korrektur:
+Korekta w lewo:
+Links:
+Lewo:
+Linkseite aktivieren
+Włącz stronę z linkami
+Liste für Zahlenreihengenerierung anzeigen / bearbeiten
+Pokaż / edytuj listę do generowania zakładów
+Loading
+Wczytywanie
+Losnummer noch nie gezogen
+numer losu nigdy niewylosowany
+Lottoschein Online Abgabe
+Wysyłanie kuponu online
+Lottotipp
+Zakłady
+Löschen
+Usuń
+Löschen aller Tipps
+Usuń wszystkie zakłady
+Löschen der aktuell angezeigten Ziehung
+Usuwa wyświetlane losowanie
+Mathematisch
+Matematyczne
+Max. Berechnungsläufe
+Maks. przebiegów obliczeń
+Mecklenburg-Vorpommern
+Mecklenburg-Vorpommern
+Min/Max bezogen auf Verhältnis jedes Tipps auf jeden Tipp anwenden
+Stosuj min/maks do każdej pary zakładów
+Mit „Online“ werden Ihre Tipps anonym an das Portal übergeben, wo Sie sich anmelden oder registrieren.
+Przycisk „Online” przekazuje Twoje zakłady anonimowo do portalu, gdzie logujesz się lub rejestrujesz.
+Mittwoch
+Środa
+Mittwoch Ziehungen
+Losowania środowe
+Mittwoch:
+Środa:
+Neu Losnummer welche noch nie gezogen wurde erzeugen
+Utwórz nowy numer losu, który nigdy nie został wylosowany
+Neuberechnung  nur wenn ein 3er erzielt wurde
+Przeliczaj  tylko po trafieniu trójki
+Neuste Update finden Sie immer auf der Internetseite
+Najnowszą aktualizację znajdziesz zawsze na naszej stronie internetowej
+Niederländisch
+Niderlandzki
+Niedersachsen
+Niedersachsen
+Nordrhein-Westfalen
+Nordrhein-Westfalen
+Not guarantee the accuracy of the numbers!
+Bez gwarancji poprawności liczb!
+OK
+OK
+Oben:
+Góra:
+Optimierung der einzelnen Tipps miteinander im Schein 
+Optymalizacja zakładów względem siebie na kuponie 
+Optimierung der einzelnen Tipps über die vergangenen Ziehungen
+Optymalizacja zakładów względem minionych losowań
+Paarbildung
+par
+Paare
+Pary
+Paare suchen
+Szukaj par
+Parameter 
+Parametry 
+Password
+Hasło
+Polnisch
+Polski
+Positionierung des Scheindruckes
+Położenie wydruku na kuponie
+Preis:
+Cena:
+Primzahlen pro Tipp
+Pierwsze na zakład
+Proxy-Port
+Port proxy
+Proxy-Server
+Serwer proxy
+QS
+Suma
+QUENZEL
+QUENZEL
+Quenzels Click-Script File
+Plik Quenzels Click-Script
+Quenzels Klickhelfer installieren?
+Zainstalować pomocnika kliknięć Quenzel?
+Quenzels Klickhelfer ist nicht installiert. Für seinen Download ist keine Adresse eingestellt (Einstellung ClickScriptDownloadURL).
+Pomocnik kliknięć Quenzel nie jest zainstalowany. Nie ustawiono adresu do jego pobrania (ustawienie ClickScriptDownloadURL).
+Quenzels Ziffernpilot  6 from 59 UK National Lottery
+Quenzels Ziffernpilot  6 z 59 UK National Lottery
+Quenzels Ziffernpilot Email-Client
+Quenzels Ziffernpilot – klient e-mail
+Quersumme
+Średnia suma
+Quersummen von
+Sumy liczb od
+Quersummenverteilung
+Rozkład sum liczb
+Quoten laden
+Wczytaj wygrane
+Received %1 bytes
+Odebrano %1 bajtów
+Rheinland-Pfalz
+Rheinland-Pfalz
+Richtigen
+trafień
+Richtigen in den letzten
+trafień w ostatnich
+Russisch
+Rosyjski
+S&chließen
+&Zamknij
+SMTP-Server, wahlweise mit Port, z. B. smtp.example.org:587 (ohne Angabe Port 25)
+Serwer SMTP, opcjonalnie z portem, np. smtp.example.org:587 (bez podania port 25)
+Sa/Mi:
+Sob./Śr.:
+Saarland
+Saarland
+Sachsen ...
+Sachsen ...
+Sachsen-Anhalt
+Sachsen-Anhalt
+Samstag
+Sobota
+Samstag Ziehungen
+Losowania sobotnie
+Samstag:
+Sobota:
+Schein Nr 
+Nr losu 
+Schein Optimierung
+Optymalizacja kuponu
+Schein drucken
+Drukuj kupon
+Schein zum Test mit anzeigen
+Pokaż podgląd kuponu
+Scheinnummer?
+Numer losu?
+Schicken Sie hier Ihren Lottotipp per Email. Mit enthalten ein Link mit dem Sie den Tipp auch Online auswerten können
+Wyślij tu swoje zakłady e-mailem. Wiadomość zawiera link, dzięki któremu sprawdzisz je także online
+Schließen
+Zamknij
+Schriftart
+Czcionka
+Script für Zahlenübergabe auswählen!
+Wybierz skrypt przekazywania liczb!
+Selbst definierte Positionierung
+Własne pozycjonowanie
+Send Mail
+Wyślij e-mail
+Sie können versuchen die Berechnungsläufe zu erhöhen, falls mit Ihren Einstellungen nicht alle Reihen berechnet werden konnten. 
+Jeśli przy Twoich ustawieniach nie udało się obliczyć wszystkich zakładów, spróbuj zwiększyć liczbę przebiegów obliczeń. 
+Sollen alle Tipps gelöscht werden??
+Czy na pewno usunąć wszystkie zakłady?
+Spanisch
+Hiszpański
+Speichern der Liste
+Zapisz listę
+Speichern des Tipps
+Zapisz zakłady
+Spiel 77
+Spiel 77
+Spiel 77  Ja:
+Spiel 77  tak:
+Spiel 77  Nein:
+Spiel 77  nie:
+Spiel 77:
+Spiel 77:
+Sprache/Language/Langue
+Język/Language/Sprache
+Statistisch
+Statystyczne
+Stoppen
+Zatrzymaj
+Stoppt das Einlesen
+Zatrzymuje pobieranie
+Suchen ob diese Losnr schon gezogen wurde
+Sprawdź, czy ten numer losu był już wylosowany
+Summe
+Razem
+Super 6
+Super 6
+Super 6  Nein:
+Super 6  nie:
+Super 6 Ja:
+Super 6 tak:
+Super 6:
+Super 6:
+Super offen
+Super zaległe
+Super6
+Super6
+Super6 und Spiel77 Option
+Opcja Super6 i Spiel77
+Superzahl
+Superliczba
+Superzahl Option
+Opcja superliczby
+Superzahl ausstehend
+Zaległa superliczba
+Superzahl ausstehende
+Zaległe superliczby
+Superzahl selten
+Rzadka superliczba
+Superzahl:
+Superliczba:
+Superzahlen der letzten Ziehungen nicht verwenden
+Nie używaj superliczb z ostatnich losowań
+TEXT1
+TEXT1
+TEXT2
+TEXT2
+Tausend
+tys.
+Text in HTML übernehmen
+Przenieś tekst do HTML
+Tipp
+Jako tekst
+Tipp &abgeben
+&Wyślij zakłady
+Tipp Online abgaben
+Wysyłanie zakładów online
+Tipp an Onlineportal übergeben
+Przekaż zakłady do portalu
+Tipp enspricht noch keiner Ziehung der Datenbank nit 
+Zakład nie miał w żadnym losowaniu z bazy 
+Tipp ergibt keine
+Zakład nie daje
+Tipp ergibt keine 
+Zakład nie daje 
+Tipp laden aus Datei
+Wczytaj zakłady z pliku
+Tipp werden eingelesen! Bitte überprüfen und "Übernehmen" anklicken
+Zakłady są wczytywane! Sprawdź je i kliknij "Übernehmen"
+Tipp-Test
+Test zakładów
+Tipp24
+Tipp24
+Tipps &berechnen
+&Oblicz zakłady
+Tipps in Blöcken mit Aufteilung 7x7
+Zakłady w blokach 7x7
+Tipps in DB suchen
+Szukaj w bazie
+Tipps wurden neu berechnet
+Zakłady zostały przeliczone
+Tippschein abgeben bei...
+Wyślij kupon do...
+Tippverteilung
+Rozkład zakładów
+To-Email
+Do (e-mail)
+To-Name
+Do (nazwa)
+Treffer von Ziehungen in der Datenbank
+Trafienia w losowaniach z bazy
+Tschechisch
+Czeski
+Türkisch
+Turecki
+Ungerade pro Tipp
+Nieparzyste na zakład
+Username
+Użytkownik
+VERSION 1.0
+WERSJA 1.0
+Verteilung der gezogenen Zahlen
+Rozkład wylosowanych liczb
+Vierer
+Czwórki
+Vierer suchen
+Szukaj czwórek
+Vierergruppenbildung
+czwórek
+Web Portal / Internet Site
+Portal / strona internetowa
+Weiter?
+Dalej?
+Welche Superzahl wurde am längsten nicht gezogen?
+Która superliczba najdłużej nie była losowana?
+Welche Zahl ist überfällig, wurde also seit wievielen Ziehungen nicht gezogen?
+Które liczby są zaległe, czyli od ilu losowań nie zostały wylosowane?
+Welche Zahlen für die Berechnung
+Które liczby do obliczeń
+Wenn Sie schon einen Lottoschein haben können Sie Hier den Tipp direkt in den Schein drucken oder Online abgeben
+Jeśli masz już kupon, możesz tu wydrukować zakłady bezpośrednio na nim lub wysłać je online
+Wertigkeit der Zahlen von 1-31 verringern (Datum)  -  seltener im Tipp enthalten
+Zmniejsz wagę liczb 1-31 (daty)  -  rzadziej w zakładach
+Wie oft gab es bei der nächsten Ziehung ähnliche Zahlen
+Jak często w następnym losowaniu padły podobne liczby
+Wie oft gab es bei der übernächsten Ziehung ähnliche Zahlen
+Jak często dwa losowania później padły podobne liczby
+Wie oft gab es bei der überübernächsten Ziehung ähnliche Zahlen
+Jak często trzy losowania później padły podobne liczby
+Wie oft wurden die einzelnen Superzahlen gezogen?
+Jak często losowano poszczególne superliczby?
+Wollen Sie wirklich alle Ziehungsdaten löschen und dies ab dem %1 aus dem Internet neu aufbauen??
+Czy na pewno chcesz usunąć wszystkie dane losowań i odbudować je z internetu od %1?
+Wollen Sie wirklich alle Ziehungsdaten löschen und dies komplett aus dem Internet neu aufbauen??
+Czy na pewno chcesz usunąć wszystkie dane losowań i odbudować je w całości z internetu?
+ZAHL1
+ZAHL1
+ZAHL2
+ZAHL2
+ZIFFERNPILOT
+ZIFFERNPILOT
+ZIFFERNPILOT 1.0
+ZIFFERNPILOT 1.0
+Zahlen der Ziehung eingeben
+Wprowadź liczby losowania
+Zahlen die am längsten überfällig sind
+Liczby najdłużej niewylosowane
+Zahlen die besonders oft gezogen wurden bevorzugen
+Preferuj liczby losowane szczególnie często
+Zahlen die besonders selten gezogen wurden bevorzugen
+Preferuj liczby losowane szczególnie rzadko
+Zahlen eines Tipps waagerechte 49x1
+Liczby zakładu poziomo 49x1
+Zahlen für Berechnung wählen
+Wybierz liczby do obliczeń
+Zahlen für die Tipps über Statistik bevorzugen
+Preferuj liczby na podstawie statystyk
+Zahlen mit einer häufigen Dreiergruppenbildung bevorzugen
+Preferuj liczby często tworzące trójki
+Zahlen mit einer häufigen Paarebildung bevorzugen
+Preferuj liczby często tworzące pary
+Zahlen mit einer häufigen Viergruppenbildung bevorzugen
+Preferuj liczby często tworzące czwórki
+Zahlenverteilung
+Rozkład liczb
+Zahlenverteilung des Tippes
+Rozkład liczb w zakładach
+Ziehung gefunden
+Znaleziono losowanie
+Ziehungen
+losowaniach
+Ziehungsdaten löschen?
+Usunąć dane losowań?
+Ziehungsergebnis vergleichen
+Porównaj wyniki losowań
+Zufall
+Losowo
+Zusatzzahl in die Berechnung der Richtigen mit einbeziehen 
+Uwzględniaj liczbę dodatkową przy liczeniu trafień 
+[meldung 1] Ziehungen
+Losowania
+[meldung 24] Tipp
+Zakład
+[meldung 9] Paare
+Pary
+anderes Portal (Klick-Script)
+inny portal (skrypt kliknięć)
+anpassen
+Dostosuj
+aussehenden Zahlen
+liczb zaległych
+ausstehend
+zaległe
+benachbarte Zahlen der letzten Ziehung bevorzugen
+Preferuj sąsiadów liczb z ostatniego losowania
+benachbarten Zahlen der letzten Ziehung
+sąsiadów liczb z ostatniego losowania
+bis
+do
+die Datei für die Tippübergabe konnte nicht angelegt werden. Überprüfen Sie die Zugriffsrechte des Programmes oder starten Sie als Administrator
+– nie udało się utworzyć tego pliku do przekazania zakładów. Sprawdź prawa dostępu programu lub uruchom go jako administrator.
+die am längsten ausstehende Superzahl verwenden
+użyj najdłużej zaległej superliczby
+die am seltensten gezogen Superzahl verwenden
+użyj najrzadziej losowanej superliczby
+durchschnittlische Quote eintragen
+Wpisz średnie kwoty wygranych
+eine Paarbildung pro Tipp erzwingen
+Wymuś jedną parę kolejnych liczb w zakładzie
+einfach per Zufall bestimmen
+po prostu wybierz losowo
+für den Tipp nur bevorzugte Zahlen verwenden!
+Używaj w zakładach tylko preferowanych liczb!
+gefunden
+znalezione
+hier anklicken um die Scheinnummer einzugeben 
+kliknij tutaj, aby wpisać numer losu 
+im Tipp zulassen
+dozwolone w zakładzie
+keine Dreier , Vierer... Paare
+Bez trójek, czwórek... z rzędu
+letzten 4 Stellen der Losnummer nie gezogen
+ostatnie 4 cyfry numeru losu nigdy niewylosowane
+letzten 5 Stellen der Losnummer nie gezogen
+ostatnie 5 cyfr numeru losu nigdy niewylosowane
+letzten 6 Stellen der Losnummer nie gezogen
+ostatnie 6 cyfr numeru losu nigdy niewylosowane
+manuelle eingaben der Ziehungsdaten.
+Ręczne wprowadzanie wyników losowania.
+maximal zugelassene Anzahl von Zahlen der letzten Ziehung 
+Maks. dozwolona liczba liczb z ostatniego losowania 
+maximal zugelassene Anzahl von Zahlen der vorletzten Ziehung 
+Maks. dozwolona liczba liczb z przedostatniego losowania 
+maximal zugelassene Anzahl von Zahlen der vorvorletzten Ziehung 
+Maks. dozwolona liczba liczb z trzeciego od końca losowania 
+maximale Übereinstimmungen mit anderen Tipps
+Maks. wspólnych liczb z innymi zakładami
+mindest Anzahl ungeraden Zahlen in jedem Tipp
+Min. liczba liczb nieparzystych w każdym zakładzie
+mindest Anzahl von Primzahlen in jedem Tipp
+Min. liczba liczb pierwszych w każdym zakładzie
+mindest Anzahl von geraden Zahlen in jedem Tipp
+Min. liczba liczb parzystych w każdym zakładzie
+minimale Übereinstimmungen mit anderen Tipps
+Min. wspólnych liczb z innymi zakładami
+nächste Ziehung anzeigen
+Pokaż następne losowanie
+seltensten
+najrzadsze
+vermeiden der Zahlen 1-12 (Monat oft getippt durch Datums-Tipper) 
+Unikaj liczb 1-12 (miesiące, często typowane przez grających datami) 
+vorhergehende Ziehung anzeigen
+Pokaż poprzednie losowanie
+waren Gerade
+to liczby parzyste
+waren Primzahlen
+to liczby pierwsze
+waren Ungerade
+to liczby nieparzyste
+wie oft
+jak często
+wählen
+Wybierz
+wählen sie Dateien welche als Anhang zu der Email gesendet weren sollen
+Wybierz pliki, które mają zostać wysłane jako załączniki e-maila
+x1xxxx
+x1xxxx
+x1xxxxx
+x1xxxxx
+xx1xxx
+xx1xxx
+xx1xxxx
+xx1xxxx
+xxx1xx
+xxx1xx
+xxx1xxx
+xxx1xxx
+xxxx1x
+xxxx1x
+xxxx1xx
+xxxx1xx
+xxxxx1
+xxxxx1
+xxxxx1x
+xxxxx1x
+xxxxxx1
+xxxxxx1
+Ändern Sie die Parameter um 12 Tipps zuberechnen
+Zmień parametry, aby obliczyć 12 zakładów
+Ø-Quoten
+Śr. wygrane
+Übergabe der Datei mit Ihren Tipps
+Przekazanie pliku z Twoimi zakładami
+„%1“ ist keine gültige ganze Zahl.
+„%1” nie jest prawidłową liczbą całkowitą.
+…
+…

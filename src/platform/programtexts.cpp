@@ -1,0 +1,93 @@
+#include "platform/programtexts.h"
+
+#include <QCoreApplication>
+#include <QLibraryInfo>
+#include <QPointer>
+#include <QTranslator>
+
+#include <algorithm>
+
+namespace zp {
+
+namespace {
+
+QString escaped(QString s) { return s.replace(QStringLiteral("\n"), QStringLiteral("\\n")); }
+QString unescaped(QString s) { return s.replace(QStringLiteral("\\n"), QStringLiteral("\n")); }
+
+} // namespace
+
+QString translate(const QString& german) { return ProgramTexts::instance().lookUp(german); }
+
+void usePlatformLanguage(const QString& qtCode)
+{
+    static QPointer<QTranslator> installed;
+    auto* app = QCoreApplication::instance();
+    if (!app)
+        return;
+    const QString folder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+    auto* next = new QTranslator(app);
+    if (!next->load(QStringLiteral("qtbase_") + qtCode, folder) && !next->load(QStringLiteral("qtbase_de"), folder)) {
+        delete next;
+        return;
+    }
+    if (installed) {
+        QCoreApplication::removeTranslator(installed);
+        delete installed;
+    }
+    QCoreApplication::installTranslator(next);
+    installed = next;
+}
+
+ProgramTexts& ProgramTexts::instance()
+{
+    static ProgramTexts texts;
+    return texts;
+}
+
+void ProgramTexts::replace(QHash<QString, QString> texts)
+{
+    texts_ = std::move(texts);
+    emit changed();
+}
+
+QString ProgramTexts::lookUp(const QString& german) const
+{
+    if (texts_.isEmpty() || german.isEmpty())
+        return german;
+    auto it = texts_.constFind(escaped(german));
+    // word lists may lose the blanks at the end of a line; they are put back below
+    if (it == texts_.constEnd() && german.endsWith(u' '))
+        it = texts_.constFind(escaped(german).trimmed());
+    if (it == texts_.constEnd() || it->isEmpty())
+        return german;
+    QString t = unescaped(*it);
+    // texts that end in blanks are joined with others
+    qsizetype blanks = 0;
+    while (blanks < german.size() && german[german.size() - 1 - blanks] == u' ')
+        ++blanks;
+    if (blanks && !t.endsWith(u' '))
+        t += QString(blanks, u' ');
+    return t;
+}
+
+QString ProgramTexts::fileName(const QString& code) { return QStringLiteral("texte.txt.") + code; }
+
+QHash<QString, QString> ProgramTexts::fromLines(const QStringList& lines)
+{
+    QHash<QString, QString> texts;
+    for (qsizetype i = 0; i + 1 < lines.size(); i += 2)
+        texts.insert(lines[i], lines[i + 1]);
+    return texts;
+}
+
+QStringList ProgramTexts::toLines(const QHash<QString, QString>& texts)
+{
+    QStringList german = texts.keys();
+    std::sort(german.begin(), german.end());
+    QStringList lines;
+    for (const QString& g : german)
+        lines << g << texts.value(g);
+    return lines;
+}
+
+} // namespace zp
