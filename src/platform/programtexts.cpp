@@ -18,6 +18,24 @@ QString unescaped(QString s) { return s.replace(QStringLiteral("\\n"), QStringLi
 
 QString translate(const QString& german) { return ProgramTexts::instance().lookUp(german); }
 
+namespace {
+
+// Qt's font chooser reads a font back from its translated style names, which do not parse
+// ("Fett" loses the weight), so the style names stay untranslated.
+class PlatformTranslator : public QTranslator {
+public:
+    using QTranslator::QTranslator;
+    QString translate(const char* context, const char* sourceText, const char* disambiguation,
+                      int n) const override
+    {
+        if (context && qstrcmp(context, "QFontDatabase") == 0)
+            return {};
+        return QTranslator::translate(context, sourceText, disambiguation, n);
+    }
+};
+
+} // namespace
+
 void usePlatformLanguage(const QString& qtCode)
 {
     static QPointer<QTranslator> installed;
@@ -25,7 +43,7 @@ void usePlatformLanguage(const QString& qtCode)
     if (!app)
         return;
     const QString folder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
-    auto* next = new QTranslator(app);
+    auto* next = new PlatformTranslator(app);
     if (!next->load(QStringLiteral("qtbase_") + qtCode, folder) && !next->load(QStringLiteral("qtbase_de"), folder)) {
         delete next;
         return;
