@@ -10,6 +10,7 @@
 #include "doubles.h"
 #include "platform/ui/dialogs.h"
 #include "platform/programfolder.h"
+#include "platform/programtexts.h"
 #include "platform/registry.h"
 #include "calc/ui/tiprows.h"
 #include "online/ui/browserengine.h"
@@ -91,6 +92,8 @@ int main(int argc, char** argv)
     // root); this tool shows it nothing but its own built-in page.
     qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
     QApplication app(argc, argv);
+    // Qt's own dialog texts in German, as the program starts; a switch changes them
+    zp::usePlatformLanguage(QStringLiteral("de"));
     const QString out = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("screens");
     // a language code as second argument renders in that language
     const QString code = argc > 2 ? QString::fromLocal8Bit(argv[2]) : QString();
@@ -260,17 +263,17 @@ int main(int argc, char** argv)
     form5->showTicketControls();
     form5->resize(form5->sizeHint().width(), std::max(408, form5->sizeHint().height()));
     QApplication::processEvents();
-    grab(form5, QStringLiteral("%1/form-Form5-print.png").arg(out));
+    grab(form5, QStringLiteral("%1/%2form-Form5-print.png").arg(out, prefix));
     // and in the online hand-in's layout
     form5->setOnlineLayout(true, main->state().messages[37]);
     QApplication::processEvents();
-    grab(form5, QStringLiteral("%1/form-Form5-online.png").arg(out));
+    grab(form5, QStringLiteral("%1/%2form-Form5-online.png").arg(out, prefix));
     form5->setOnlineLayout(false);
     // the font dialog of "Schriftart" and the slip's report preview
     {
         zp::PrintFontDialog fonts(form5->speedButton1()->font(), form5->printFontColour);
         fonts.adjustSize();
-        grab(&fonts, QStringLiteral("%1/form-PrintFontDialog.png").arg(out));
+        grab(&fonts, QStringLiteral("%1/%2form-PrintFontDialog.png").arg(out, prefix));
         zp::SlipChoices choices;
         choices.top = 50;
         choices.left = 52;
@@ -284,10 +287,10 @@ int main(int argc, char** argv)
         zp::SlipPreview preview(*form4);
         preview.show();
         QApplication::processEvents();
-        grab(&preview, QStringLiteral("%1/form-SlipPreview.png").arg(out));
+        grab(&preview, QStringLiteral("%1/%2form-SlipPreview.png").arg(out, prefix));
         zp::SlipPageSetup setup(form4->pageLayout());
         setup.adjustSize();
-        grab(&setup, QStringLiteral("%1/form-SlipPageSetup.png").arg(out));
+        grab(&setup, QStringLiteral("%1/%2form-SlipPageSetup.png").arg(out, prefix));
         preview.hide();
         form4->setPaper(zp::kInitialSlipPaper);
     }
@@ -310,11 +313,11 @@ int main(int argc, char** argv)
         QEventLoop painted;
         QTimer::singleShot(500, &painted, &QEventLoop::quit);
         painted.exec();
-        grab(web, QStringLiteral("%1/form-Webbrow-shown.png").arg(out));
+        grab(web, QStringLiteral("%1/%2form-Webbrow-shown.png").arg(out, prefix));
         web->hide();
     }
     zp::forms().druckerwahl->Button1Click();
-    grab(zp::forms().druckerwahl, QStringLiteral("%1/form-Druckerwahl-filled.png").arg(out));
+    grab(zp::forms().druckerwahl, QStringLiteral("%1/%2form-Druckerwahl-filled.png").arg(out, prefix));
     main->close();
     zp::destroyForms();
     return 0;
