@@ -1,5 +1,6 @@
 #include "online/tipmail.h"
 
+#include "platform/programtexts.h"
 #include "platform/urltext.h"
 
 #include <QUrl>
@@ -23,7 +24,7 @@ QString evaluationLink(const TipFieldTexts& fields, const QString& evaluationPag
 TipMail buildTipMail(const TipFieldTexts& fields, const QDate& today, const QString& evaluationPageURL)
 {
     TipMail m;
-    m.subject = QStringLiteral("Quenzel Ziffernpilot Tipp vom ") + today.toString(QStringLiteral("dd.MM.yyyy"));
+    m.subject = translate(QStringLiteral("Quenzel Ziffernpilot Tipp vom ")) + today.toString(QStringLiteral("dd.MM.yyyy"));
     for (const auto& row : fields) {
         if (row[0].isEmpty())
             continue;

@@ -1,5 +1,6 @@
 #include "online/ui/scriptchooserform.h"
 
+#include "platform/programtexts.h"
 #include "online/clickscript.h"
 #include "platform/eventwait.h"
 #include "platform/httpclient.h"
@@ -24,9 +25,11 @@ namespace zp {
 
 namespace {
 
-const char kInsecureServerText[] =
-    "Die Click-Scripts werden nur über https erneuert. Die Adresse „%1“ (Einstellung ScriptServerURL) wird "
-    "dafür nicht verwendet; die Vorlage bleibt, wie sie ist.";
+QString insecureServerText()
+{
+    return translate(QStringLiteral("Die Click-Scripts werden nur über https erneuert. Die Adresse „%1“ (Einstellung "
+                                    "ScriptServerURL) wird dafür nicht verwendet; die Vorlage bleibt, wie sie ist."));
+}
 
 } // namespace
 
@@ -143,7 +146,7 @@ void TQKSForm::BitBtn2Click()
     lastRefresh_ = outcome;
     // the OK still counts; the local template stays as it was
     if (outcome == scriptrefresh::Outcome::InsecureAddress)
-        Dialogs::current().showMessage(QString::fromUtf8(kInsecureServerText).arg(server.trimmed()));
+        Dialogs::current().showMessage(insecureServerText().arg(server.trimmed()));
     accept();
 }
 
