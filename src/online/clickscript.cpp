@@ -83,7 +83,7 @@ QString lengthProblem(const QString& program, const QStringList& args)
     for (qsizetype i = 0; i < args.size(); ++i)
         if (args[i].size() > MaxTextLength)
             return translate(QStringLiteral("Der Wert von %1 ist länger als %2 Zeichen."))
-                .arg(QString::fromLatin1(i < 6 ? names[i] : "?"))
+                .arg(i == 1 ? translate(QStringLiteral("Pfad des Click-Scripts")) : QString::fromLatin1(i < 6 ? names[i] : "?"))
                 .arg(MaxTextLength);
     return {};
 }

@@ -176,7 +176,7 @@ int onProgress(void* user, curl_off_t, curl_off_t, curl_off_t ultotal, curl_off_
         const int percent = int(ulnow * 100 / ultotal) / 25 * 25;
         if (percent > d->lastPercent && percent > 0) {
             d->lastPercent = percent;
-            d->status(QStringLiteral("Übertragen: %1 %").arg(percent));
+            d->status(translate(QStringLiteral("Übertragen: %1 %")).arg(percent));
         }
     }
     return 0;

@@ -34,7 +34,7 @@ TipMail buildTipMail(const TipFieldTexts& fields, const QDate& today, const QStr
         m.bodyLines << texts.join(QLatin1Char(','));
     }
     m.evaluationLink = evaluationLink(fields, evaluationPageURL);
-    m.bodyLines << QStringLiteral(" ") << QStringLiteral(" ") << QStringLiteral("Web-Link für Online Auswertung:")
+    m.bodyLines << QStringLiteral(" ") << QStringLiteral(" ") << translate(QStringLiteral("Web-Link für Online Auswertung:"))
                 << m.evaluationLink;
     return m;
 }

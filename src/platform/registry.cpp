@@ -28,12 +28,12 @@ std::string utf8(const QString& s)
 
 RegistryError missing(const QString& name)
 {
-    return RegistryError(utf8(QStringLiteral("Wert '%1' nicht gefunden").arg(name)));
+    return RegistryError(utf8(translate(QStringLiteral("Wert '%1' nicht gefunden")).arg(name)));
 }
 
 RegistryError wrongType(const QString& name)
 {
-    return RegistryError(utf8(QStringLiteral("Ungültiger Datentyp für '%1'").arg(name)));
+    return RegistryError(utf8(translate(QStringLiteral("Ungültiger Datentyp für '%1'")).arg(name)));
 }
 
 // Key path without leading backslashes, e.g. "SOFTWARE\Quenzel\Pilot59".

@@ -1,4 +1,6 @@
-﻿ bei der Super 6 gezogen
+﻿ Online-Abgabe über Tipp24
+ składanie online przez Tipp24
+ bei der Super 6 gezogen
  w Super 6
  im Spiel 77 gezogen
  w Spiel 77
@@ -702,6 +704,8 @@ Parameter
 Parametry 
 Password
 Hasło
+Pfad des Click-Scripts
+ścieżka skryptu klikania
 Polnisch
 Polski
 Positionierung des Scheindruckes
@@ -882,6 +886,8 @@ Tipp Online abgaben
 Wysyłanie zakładów online
 Tipp an Onlineportal übergeben
 Przekaż zakłady do portalu
+Tipp an Tipp24 übergeben. Sie können den Tipp anschließend kontrollieren und sich erst dann anmelden.
+Przekaż typ do Tipp24. Następnie możesz go sprawdzić i dopiero wtedy się zalogować.
 Tipp enspricht noch keiner Ziehung der Datenbank nit 
 Zakład nie miał w żadnym losowaniu z bazy 
 Tipp ergibt keine
@@ -924,8 +930,12 @@ Ungerade pro Tipp
 Nieparzyste na zakład
 Ungültige Adresse: %1
 Nieprawidłowy adres: %1
+Ungültige Datengröße für '%1'
+Nieprawidłowy rozmiar danych dla '%1'
 Ungültige E-Mail-Adresse im Feld „%1“: %2
 Nieprawidłowy adres e-mail w polu „%1”: %2
+Ungültiger Datentyp für '%1'
+Nieprawidłowy typ danych dla '%1'
 Username
 Użytkownik
 VERSION 1.0
@@ -956,6 +966,8 @@ Vorherige Seite
 Poprzednia strona
 Web Portal / Internet Site
 Portal / strona internetowa
+Web-Link für Online Auswertung:
+Link do oceny online:
 Weiter?
 Dalej?
 Weitersuchen
@@ -968,6 +980,8 @@ Welche Zahlen für die Berechnung
 Które liczby do obliczeń
 Wenn Sie schon einen Lottoschein haben können Sie Hier den Tipp direkt in den Schein drucken oder Online abgeben
 Jeśli masz już kupon, możesz tu wydrukować zakłady bezpośrednio na nim lub wysłać je online
+Wert '%1' nicht gefunden
+Nie znaleziono wartości '%1'
 Wertigkeit der Zahlen von 1-31 verringern (Datum)  -  seltener im Tipp enthalten
 Zmniejsz wagę liczb 1-31 (daty)  -  rzadziej w zakładach
 Wie oft gab es bei der nächsten Ziehung ähnliche Zahlen
@@ -1160,6 +1174,8 @@ Zmień parametry, aby obliczyć 12 zakładów
 Śr. wygrane
 Übergabe der Datei mit Ihren Tipps
 Przekazanie pliku z Twoimi zakładami
+Übertragen: %1 %
+Przesłano: %1 %
 „%1“ ist kein gültiges Datum.
 „%1” nie jest prawidłową datą.
 „%1“ ist keine gültige Lottozahl.

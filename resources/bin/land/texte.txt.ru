@@ -1,4 +1,6 @@
-﻿ bei der Super 6 gezogen
+﻿ Online-Abgabe über Tipp24
+ онлайн-подача через Tipp24
+ bei der Super 6 gezogen
  в Super 6
  im Spiel 77 gezogen
  в Spiel 77
@@ -702,6 +704,8 @@ Parameter
 Параметры 
 Password
 Пароль
+Pfad des Click-Scripts
+путь к клик-скрипту
 Polnisch
 Польский
 Positionierung des Scheindruckes
@@ -882,6 +886,8 @@ Tipp Online abgaben
 Отправка комбинаций онлайн
 Tipp an Onlineportal übergeben
 Передать комбинации на портал
+Tipp an Tipp24 übergeben. Sie können den Tipp anschließend kontrollieren und sich erst dann anmelden.
+Передать ставку в Tipp24. Затем вы сможете проверить её и только потом войти.
 Tipp enspricht noch keiner Ziehung der Datenbank nit 
 Комбинация ни в одном тираже базы не дала 
 Tipp ergibt keine
@@ -924,8 +930,12 @@ Ungerade pro Tipp
 Нечётные в комбинации
 Ungültige Adresse: %1
 Недопустимый адрес: %1
+Ungültige Datengröße für '%1'
+Недопустимый размер данных для '%1'
 Ungültige E-Mail-Adresse im Feld „%1“: %2
 Недопустимый адрес электронной почты в поле «%1»: %2
+Ungültiger Datentyp für '%1'
+Недопустимый тип данных для '%1'
 Username
 Пользователь
 VERSION 1.0
@@ -956,6 +966,8 @@ Vorherige Seite
 Предыдущая страница
 Web Portal / Internet Site
 Веб-портал / сайт
+Web-Link für Online Auswertung:
+Веб-ссылка для онлайн-проверки:
 Weiter?
 Продолжить?
 Weitersuchen
@@ -968,6 +980,8 @@ Welche Zahlen für die Berechnung
 Какие числа использовать в расчёте
 Wenn Sie schon einen Lottoschein haben können Sie Hier den Tipp direkt in den Schein drucken oder Online abgeben
 Если у вас уже есть лотерейный бланк, напечатайте комбинации прямо на нём или отправьте их онлайн
+Wert '%1' nicht gefunden
+Значение '%1' не найдено
 Wertigkeit der Zahlen von 1-31 verringern (Datum)  -  seltener im Tipp enthalten
 Снизить вес чисел 1-31 (даты)  -  реже попадают в комбинации
 Wie oft gab es bei der nächsten Ziehung ähnliche Zahlen
@@ -1160,6 +1174,8 @@ xxxxxx1
 Ср. выплаты
 Übergabe der Datei mit Ihren Tipps
 Передача файла с вашими комбинациями
+Übertragen: %1 %
+Передано: %1 %
 „%1“ ist kein gültiges Datum.
 «%1» — недопустимая дата.
 „%1“ ist keine gültige Lottozahl.

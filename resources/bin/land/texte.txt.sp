@@ -1,4 +1,6 @@
-﻿ bei der Super 6 gezogen
+﻿ Online-Abgabe über Tipp24
+ entrega en línea a través de Tipp24
+ bei der Super 6 gezogen
  en el Super 6
  im Spiel 77 gezogen
  en el Spiel 77
@@ -702,6 +704,8 @@ Parameter
 Parámetros 
 Password
 Contraseña
+Pfad des Click-Scripts
+ruta del script de clics
 Polnisch
 Polaco
 Positionierung des Scheindruckes
@@ -882,6 +886,8 @@ Tipp Online abgaben
 Enviar apuestas en línea
 Tipp an Onlineportal übergeben
 Enviar apuestas al portal
+Tipp an Tipp24 übergeben. Sie können den Tipp anschließend kontrollieren und sich erst dann anmelden.
+Entregar la apuesta a Tipp24. Después podrá revisarla y solo entonces iniciar sesión.
 Tipp enspricht noch keiner Ziehung der Datenbank nit 
 La apuesta nunca ha tenido en la BD 
 Tipp ergibt keine
@@ -924,8 +930,12 @@ Ungerade pro Tipp
 Impares por apuesta
 Ungültige Adresse: %1
 Dirección no válida: %1
+Ungültige Datengröße für '%1'
+Tamaño de datos no válido para '%1'
 Ungültige E-Mail-Adresse im Feld „%1“: %2
 Dirección de correo no válida en el campo «%1»: %2
+Ungültiger Datentyp für '%1'
+Tipo de datos no válido para '%1'
 Username
 Usuario
 VERSION 1.0
@@ -956,6 +966,8 @@ Vorherige Seite
 Página anterior
 Web Portal / Internet Site
 Portal web / sitio de Internet
+Web-Link für Online Auswertung:
+Enlace web para la evaluación en línea:
 Weiter?
 ¿Continuar?
 Weitersuchen
@@ -968,6 +980,8 @@ Welche Zahlen für die Berechnung
 Qué números usar en el cálculo
 Wenn Sie schon einen Lottoschein haben können Sie Hier den Tipp direkt in den Schein drucken oder Online abgeben
 Si ya tiene un boleto, imprima en él sus apuestas directamente o envíelas en línea
+Wert '%1' nicht gefunden
+No se encontró el valor '%1'
 Wertigkeit der Zahlen von 1-31 verringern (Datum)  -  seltener im Tipp enthalten
 Reducir el peso de los números 1-31 (fechas)  -  salen menos en las apuestas
 Wie oft gab es bei der nächsten Ziehung ähnliche Zahlen
@@ -1160,6 +1174,8 @@ Cambie los ajustes para calcular 12 apuestas
 Ø premios
 Übergabe der Datei mit Ihren Tipps
 Entrega del archivo con sus apuestas
+Übertragen: %1 %
+Transferido: %1 %
 „%1“ ist kein gültiges Datum.
 «%1» no es una fecha válida.
 „%1“ ist keine gültige Lottozahl.
