@@ -1,7 +1,7 @@
 #include "draws/drawresults.h"
 
-#include "platform/programtexts.h"
 #include "platform/dates.h"
+#include "platform/programtexts.h"
 #include "platform/textfile.h"
 #include "platform/urltext.h"
 

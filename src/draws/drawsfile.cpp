@@ -1,7 +1,7 @@
 #include "draws/drawsfile.h"
 
-#include "platform/programtexts.h"
 #include "platform/dates.h"
+#include "platform/programtexts.h"
 #include "platform/savefile.h"
 
 #include <QDate>

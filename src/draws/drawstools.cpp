@@ -1,7 +1,7 @@
 #include "draws/drawstools.h"
 
-#include "platform/programtexts.h"
 #include "platform/dates.h"
+#include "platform/programtexts.h"
 #include "platform/urltext.h"
 
 #include <QUrlQuery>

@@ -1,7 +1,7 @@
 #include "online/clickscript.h"
 
-#include "platform/programtexts.h"
 #include "platform/dates.h"
+#include "platform/programtexts.h"
 #include "platform/registry.h"
 #include "platform/savefile.h"
 #include "platform/secretbox.h"

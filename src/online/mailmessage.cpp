@@ -1,6 +1,6 @@
 #include "online/mailmessage.h"
-#include "platform/programtexts.h"
 
+#include "platform/programtexts.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -1,8 +1,8 @@
 #include "online/mailsettings.h"
 
-#include "platform/programtexts.h"
 #include "platform/inifile.h"
 #include "platform/programfolder.h"
+#include "platform/programtexts.h"
 #include "platform/secretbox.h"
 
 #include <QCoreApplication>

@@ -1,7 +1,7 @@
 #include "online/smtpsender.h"
 
-#include "platform/programtexts.h"
 #include "platform/httpclient.h"
+#include "platform/programtexts.h"
 
 #include <QRegularExpression>
 #include <QUrl>

@@ -1,8 +1,8 @@
 #include "online/submission.h"
 
-#include "platform/programtexts.h"
 #include "online/forwardpage.h"
 #include "platform/eventwait.h"
+#include "platform/programtexts.h"
 #include "platform/urltext.h"
 
 namespace zp::portal {

@@ -1,7 +1,7 @@
 #include "platform/registry.h"
 
-#include "platform/programtexts.h"
 #include "platform/programfolder.h"
+#include "platform/programtexts.h"
 #include "platform/savefile.h"
 #include "platform/textfile.h"
 

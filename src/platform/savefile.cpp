@@ -1,6 +1,6 @@
 #include "platform/savefile.h"
-#include "platform/programtexts.h"
 
+#include "platform/programtexts.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,7 +1,7 @@
 #include "platform/secretbox.h"
 
-#include "platform/programtexts.h"
 #include "platform/programfolder.h"
+#include "platform/programtexts.h"
 
 #include <QDir>
 #include <QFile>

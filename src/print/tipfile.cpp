@@ -1,8 +1,8 @@
 #include "print/tipfile.h"
 
-#include "platform/programtexts.h"
 #include "calc/tipevaluation.h"
 #include "platform/dates.h"
+#include "platform/programtexts.h"
 #include "platform/savefile.h"
 #include "platform/textfile.h"
 

@@ -1,7 +1,7 @@
 #include "print/tiptext.h"
 
-#include "platform/programtexts.h"
 #include "platform/dates.h"
+#include "platform/programtexts.h"
 #include "platform/strconv.h"
 
 #include <cmath>

@@ -1,7 +1,7 @@
 #include "stats/quotas.h"
 
-#include "platform/programtexts.h"
 #include "platform/dates.h"
+#include "platform/programtexts.h"
 #include "platform/strconv.h"
 #include "platform/textfile.h"
 #include "platform/urltext.h"

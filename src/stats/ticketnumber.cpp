@@ -1,8 +1,8 @@
 #include "stats/ticketnumber.h"
 
-#include "platform/programtexts.h"
 #include "draws/drawsfile.h"
 #include "platform/dates.h"
+#include "platform/programtexts.h"
 
 #include <QtGlobal>
 

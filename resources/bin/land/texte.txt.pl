@@ -110,6 +110,8 @@ Aktualisiert die Zahlen vom Server des Herstellers
 Pobiera aktualne liczby z serwera producenta
 Aktuelle Einstellung brachten für Sa. bzw. Mi.
 Obecne ustawienia dały dla sob. lub śr.
+Alle Dateien|*
+Wszystkie pliki|*
 Alle Tipps löschen?
 Usunąć wszystkie zakłady?
 Allgemein
@@ -876,6 +878,8 @@ Text in HTML übernehmen
 Przenieś tekst do HTML
 Text suchen
 Szukaj tekstu
+Textdatei|*.txt
+Plik tekstowy|*.txt
 Tipp
 Jako tekst
 Tipp %1 ist unvollständig: %2. Tipp.txt wurde nicht geschrieben.
@@ -904,6 +908,8 @@ Tipp24
 Tipp24
 Tipp24 nicht geöffnet? => Linkseite aktivieren!
 Tipp24 się nie otworzył? => Włącz stronę z odnośnikiem!
+Tippdatei|*.zpt
+Plik typów|*.zpt
 Tipps &berechnen
 &Oblicz zakłady
 Tipps in Blöcken mit Aufteilung 7x7
@@ -982,6 +988,8 @@ Wenn Sie schon einen Lottoschein haben können Sie Hier den Tipp direkt in den S
 Jeśli masz już kupon, możesz tu wydrukować zakłady bezpośrednio na nim lub wysłać je online
 Wert '%1' nicht gefunden
 Nie znaleziono wartości '%1'
+Werteliste|*.zpw
+Lista wartości|*.zpw
 Wertigkeit der Zahlen von 1-31 verringern (Datum)  -  seltener im Tipp enthalten
 Zmniejsz wagę liczb 1-31 (daty)  -  rzadziej w zakładach
 Wie oft gab es bei der nächsten Ziehung ähnliche Zahlen

@@ -110,6 +110,8 @@ Aktualisiert die Zahlen vom Server des Herstellers
 Загружает числа с сервера производителя
 Aktuelle Einstellung brachten für Sa. bzw. Mi.
 Текущие настройки дали для Сб и Ср
+Alle Dateien|*
+Все файлы|*
 Alle Tipps löschen?
 Удалить все комбинации?
 Allgemein
@@ -876,6 +878,8 @@ Text in HTML übernehmen
 Перенести текст в HTML
 Text suchen
 Найти текст
+Textdatei|*.txt
+Текстовый файл|*.txt
 Tipp
 Комбинации текстом
 Tipp %1 ist unvollständig: %2. Tipp.txt wurde nicht geschrieben.
@@ -904,6 +908,8 @@ Tipp24
 Tipp24
 Tipp24 nicht geöffnet? => Linkseite aktivieren!
 Tipp24 не открылся? => Откройте страницу со ссылкой!
+Tippdatei|*.zpt
+Файл ставок|*.zpt
 Tipps &berechnen
 Рас&считать
 Tipps in Blöcken mit Aufteilung 7x7
@@ -982,6 +988,8 @@ Wenn Sie schon einen Lottoschein haben können Sie Hier den Tipp direkt in den S
 Если у вас уже есть лотерейный бланк, напечатайте комбинации прямо на нём или отправьте их онлайн
 Wert '%1' nicht gefunden
 Значение '%1' не найдено
+Werteliste|*.zpw
+Список значений|*.zpw
 Wertigkeit der Zahlen von 1-31 verringern (Datum)  -  seltener im Tipp enthalten
 Снизить вес чисел 1-31 (даты)  -  реже попадают в комбинации
 Wie oft gab es bei der nächsten Ziehung ähnliche Zahlen

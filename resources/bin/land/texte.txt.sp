@@ -110,6 +110,8 @@ Aktualisiert die Zahlen vom Server des Herstellers
 Actualiza los números desde el servidor del fabricante
 Aktuelle Einstellung brachten für Sa. bzw. Mi.
 Los ajustes actuales dieron para sáb. y mié.
+Alle Dateien|*
+Todos los archivos|*
 Alle Tipps löschen?
 ¿Borrar todas las apuestas?
 Allgemein
@@ -876,6 +878,8 @@ Text in HTML übernehmen
 Pasar el texto a HTML
 Text suchen
 Buscar texto
+Textdatei|*.txt
+Archivo de texto|*.txt
 Tipp
 Texto
 Tipp %1 ist unvollständig: %2. Tipp.txt wurde nicht geschrieben.
@@ -904,6 +908,8 @@ Tipp24
 Tipp24
 Tipp24 nicht geöffnet? => Linkseite aktivieren!
 ¿Tipp24 no se abrió? => ¡Active la página de enlaces!
+Tippdatei|*.zpt
+Archivo de apuestas|*.zpt
 Tipps &berechnen
 &Calcular apuestas
 Tipps in Blöcken mit Aufteilung 7x7
@@ -982,6 +988,8 @@ Wenn Sie schon einen Lottoschein haben können Sie Hier den Tipp direkt in den S
 Si ya tiene un boleto, imprima en él sus apuestas directamente o envíelas en línea
 Wert '%1' nicht gefunden
 No se encontró el valor '%1'
+Werteliste|*.zpw
+Lista de valores|*.zpw
 Wertigkeit der Zahlen von 1-31 verringern (Datum)  -  seltener im Tipp enthalten
 Reducir el peso de los números 1-31 (fechas)  -  salen menos en las apuestas
 Wie oft gab es bei der nächsten Ziehung ähnliche Zahlen

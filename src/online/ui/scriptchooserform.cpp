@@ -1,10 +1,10 @@
 #include "online/ui/scriptchooserform.h"
 
-#include "platform/programtexts.h"
 #include "online/clickscript.h"
 #include "platform/eventwait.h"
 #include "platform/httpclient.h"
 #include "platform/programfolder.h"
+#include "platform/programtexts.h"
 #include "platform/ui/busycursor.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/dialogs.h"
