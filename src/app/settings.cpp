@@ -308,7 +308,10 @@ void SettingsBinding::load()
         if (key.valueExists(QStringLiteral("DruckSchrift"))) {
             const QByteArray style = key.readBinary(QStringLiteral("DruckSchrift"));
             if (style.size() != 1)
-                throw RegistryError("Ungültige Datengröße für 'DruckSchrift'");
+                throw RegistryError(translate(QStringLiteral("Ungültige Datengröße für '%1'"))
+                                        .arg(QStringLiteral("DruckSchrift"))
+                                        .toUtf8()
+                                        .toStdString());
             const qint32 colour = key.readInteger(QStringLiteral("DruckFontColor"));
             const qint32 size = key.readInteger(QStringLiteral("DruckFontSize"));
             const QString name = key.readString(QStringLiteral("DruckFontName"));

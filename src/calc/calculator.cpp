@@ -1,5 +1,6 @@
 #include "calc/calculator.h"
 
+#include "platform/programtexts.h"
 #include "platform/random.h"
 #include "platform/strconv.h"
 
@@ -39,7 +40,7 @@ CalculationResult Calculator::run(const CalculationInput& in, ListBuildHost& hos
             for (int q = 0; q < 6; ++q) {
                 const std::optional<int> v = strToInt(texts[std::size_t(q)]);
                 if (!v)
-                    throw ConversionError(QStringLiteral("Der gesperrte %1. Tipp enthält keine sechs ganzen Zahlen.")
+                    throw ConversionError(translate(QStringLiteral("Der gesperrte %1. Tipp enthält keine sechs ganzen Zahlen."))
                                               .arg(r)
                                               .toStdString());
                 t[std::size_t(q)] = *v;

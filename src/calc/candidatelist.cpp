@@ -1,5 +1,6 @@
 #include "calc/candidatelist.h"
 
+#include "platform/programtexts.h"
 #include "platform/random.h"
 #include "platform/strconv.h"
 
@@ -237,13 +238,13 @@ void listeAusZahlenwahl(Zahlenliste& list, const std::array<bool, 60>& ticked, c
             continue;
         const std::optional<int> w = strToInt(weights[std::size_t(n)]);
         if (!w)
-            throw ConversionError(QStringLiteral("Die Gewichtung \"%1\" der Zahl %2 ist keine ganze Zahl.")
+            throw ConversionError(translate(QStringLiteral("Die Gewichtung \"%1\" der Zahl %2 ist keine ganze Zahl."))
                                       .arg(weights[std::size_t(n)])
                                       .arg(n)
                                       .toStdString());
         // a weight beyond any list the blocks can build would only exhaust memory
         if (*w > MaxWeight)
-            throw ConversionError(QStringLiteral("Die Gewichtung %1 der Zahl %2 ist zu groß (höchstens %3).")
+            throw ConversionError(translate(QStringLiteral("Die Gewichtung %1 der Zahl %2 ist zu groß (höchstens %3)."))
                                       .arg(*w)
                                       .arg(n)
                                       .arg(MaxWeight)

@@ -1,5 +1,6 @@
 #include "core/languagefiles.h"
 
+#include "platform/programtexts.h"
 #include "platform/strconv.h"
 #include "platform/textfile.h"
 
@@ -115,13 +116,13 @@ LinesFile readLines(const QString& path, const char* fallbackCodePage)
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly)) {
         result.state = FileState::Unreadable;
-        result.error = QStringLiteral("Die Datei „%1“ kann nicht gelesen werden: %2").arg(path, f.errorString());
+        result.error = translate(QStringLiteral("Die Datei „%1“ kann nicht gelesen werden: %2")).arg(path, f.errorString());
         return result;
     }
     const QByteArray bytes = f.readAll();
     if (f.error() != QFileDevice::NoError) {
         result.state = FileState::Unreadable;
-        result.error = QStringLiteral("Die Datei „%1“ kann nicht gelesen werden: %2").arg(path, f.errorString());
+        result.error = translate(QStringLiteral("Die Datei „%1“ kann nicht gelesen werden: %2")).arg(path, f.errorString());
         return result;
     }
     result.state = FileState::Read;

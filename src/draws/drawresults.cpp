@@ -1,6 +1,7 @@
 #include "draws/drawresults.h"
 
 #include "platform/dates.h"
+#include "platform/programtexts.h"
 #include "platform/textfile.h"
 #include "platform/urltext.h"
 
@@ -123,14 +124,14 @@ AnswerOutcome evaluateAnswer(const HttpResponse& response, double date, const st
 {
     AnswerOutcome out;
     if (response.status == 500) {
-        out.statusText = dates::formatDate(date) + QStringLiteral(" noch nicht da!");
+        out.statusText = dates::formatDate(date) + translate(QStringLiteral(" noch nicht da!"));
         return out;
     }
     if (response.status != 200) {
-        out.statusText = QStringLiteral("Failed : %1 %2").arg(response.status).arg(response.statusLine);
+        out.statusText = translate(QStringLiteral("Failed : %1 %2")).arg(response.status).arg(response.statusLine);
         return out;
     }
-    out.statusText = QStringLiteral("Received %1 bytes").arg(response.body.size());
+    out.statusText = translate(QStringLiteral("Received %1 bytes")).arg(response.body.size());
     for (const QString& line : answerLines(response.body)) {
         const DrawLineResult parsed = parseDrawResultLine(line, date, reserved);
         if (!parsed.ok) {

@@ -1,6 +1,7 @@
 #include "draws/drawsfile.h"
 
 #include "platform/dates.h"
+#include "platform/programtexts.h"
 #include "platform/savefile.h"
 
 #include <QDate>
@@ -24,10 +25,10 @@ namespace {
     throw DrawsFileError(message.toStdString());
 }
 
-QString missingText(const QString& path) { return QStringLiteral("Die Datei %1 fehlt.").arg(path); }
+QString missingText(const QString& path) { return translate(QStringLiteral("Die Datei %1 fehlt.")).arg(path); }
 QString readText(const QString& path)
 {
-    return QStringLiteral("Die Datei %1 konnte nicht gelesen werden.").arg(path);
+    return translate(QStringLiteral("Die Datei %1 konnte nicht gelesen werden.")).arg(path);
 }
 void openForReading(QFile& f)
 {
@@ -100,7 +101,7 @@ DrawRecord DrawsFile::readAt(int index) const
     QFile f(path());
     openForReading(f);
     if (index < 0 || index >= f.size() / DrawRecord::Size)
-        fail(QStringLiteral("Die Datei %1 enthält keine Ziehung Nr. %2.").arg(path()).arg(index));
+        fail(translate(QStringLiteral("Die Datei %1 enthält keine Ziehung Nr. %2.")).arg(path()).arg(index));
     QByteArray bytes;
     if (f.seek(qint64(index) * DrawRecord::Size))
         bytes = f.read(DrawRecord::Size);
@@ -203,7 +204,7 @@ bool DrawsFile::migrateLegacy(const QString& folder, QString* error)
     };
     const QString target = folder + QString::fromLatin1(DefaultName);
     if (QFileInfo::exists(target))
-        return failed(QStringLiteral("Die Datei %1 ist schon vorhanden.").arg(target));
+        return failed(translate(QStringLiteral("Die Datei %1 ist schon vorhanden.")).arg(target));
     QFile source(folder + QString::fromLatin1(LegacyName));
     if (!source.exists())
         return failed(missingText(source.fileName()));
@@ -234,7 +235,7 @@ bool DrawsFile::convertPendingLegacy() const
         return false;
     QString error;
     if (!migrateLegacy(folder_, &error))
-        fail(QStringLiteral("Die ältere Ziehungsdatei %1 konnte nicht umgewandelt werden. %2")
+        fail(translate(QStringLiteral("Die ältere Ziehungsdatei %1 konnte nicht umgewandelt werden. %2"))
                  .arg(folder_ + QString::fromLatin1(LegacyName), error));
     return true;
 }

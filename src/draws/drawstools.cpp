@@ -1,6 +1,7 @@
 #include "draws/drawstools.h"
 
 #include "platform/dates.h"
+#include "platform/programtexts.h"
 #include "platform/urltext.h"
 
 #include <QUrlQuery>
@@ -72,11 +73,11 @@ bool drawOfSection(const QString& section, double date, const QString& entity, D
         if (end < 0 || end > ballsEnd) {
             if (i == 6)
                 break;  // no bonus ball
-            return fail(error, QStringLiteral("Die Seite enthält keine sechs Lottozahlen."));
+            return fail(error, translate(QStringLiteral("Die Seite enthält keine sechs Lottozahlen.")));
         }
         int n = 0;
         if (!toNumber(ball, 1, 59, &n))
-            return fail(error, QStringLiteral("„%1“ ist keine gültige Lottozahl.").arg(ball));
+            return fail(error, translate(QStringLiteral("„%1“ ist keine gültige Lottozahl.")).arg(ball));
         if (i < 6)
             r.numbers[std::size_t(i)] = quint8(n);
         else
@@ -87,14 +88,14 @@ bool drawOfSection(const QString& section, double date, const QString& entity, D
         qsizetype end = 0;
         QString text = between(section, QStringLiteral("<b>"), QStringLiteral("</b>"), superAt, &end);
         if (end < 0)
-            return fail(error, QStringLiteral("Die Superzahl der Seite fehlt."));
+            return fail(error, translate(QStringLiteral("Die Superzahl der Seite fehlt.")));
         const qsizetype e = text.indexOf(entity);
         if (e >= 0)
             text = text.mid(e + entity.size());
         text = withoutBlanks(text);
         int n = 0;
         if (!toNumber(text, 0, 9, &n))
-            return fail(error, QStringLiteral("„%1“ ist keine gültige Superzahl.").arg(text));
+            return fail(error, translate(QStringLiteral("„%1“ ist keine gültige Superzahl.")).arg(text));
         r.superzahl = quint8(n);
     }
     *out = r;
@@ -105,7 +106,7 @@ bool drawOfSection(const QString& section, double date, const QString& entity, D
 
 std::optional<DrawRecord> parseCsvLine(const QString& line, QString* error)
 {
-    const QString bad = QStringLiteral("Die Zeile „%1“ ist keine gültige Ziehung.").arg(line);
+    const QString bad = translate(QStringLiteral("Die Zeile „%1“ ist keine gültige Ziehung.")).arg(line);
     const QStringList fields = line.split(QChar(','));
     if (fields.size() != 8 || fields[0].size() < 8) {
         fail(error, bad);
@@ -168,7 +169,7 @@ std::optional<QList<DrawRecord>> drawsOfPage(const QString& html, QString* error
 {
     const qsizetype at = html.indexOf(QStringLiteral("Ausspielung"));
     if (at < 0) {
-        fail(error, QStringLiteral("Die Seite enthält keine Ausspielung."));
+        fail(error, translate(QStringLiteral("Die Seite enthält keine Ausspielung.")));
         return std::nullopt;
     }
     qsizetype end = 0;
@@ -181,7 +182,7 @@ std::optional<QList<DrawRecord>> drawsOfPage(const QString& html, QString* error
         && toNumber(parts[2], 0, 9999, &y) && (parts[2].size() == 2 || parts[2].size() == 4))
         day = QDate(parts[2].size() == 2 ? 2000 + y : y, m, d);
     if (end < 0 || !day.isValid()) {
-        fail(error, QStringLiteral("„%1“ ist kein gültiges Datum.").arg(dateText));
+        fail(error, translate(QStringLiteral("„%1“ ist kein gültiges Datum.")).arg(dateText));
         return std::nullopt;
     }
     const double date = dates::fromQDate(day);
@@ -190,7 +191,7 @@ std::optional<QList<DrawRecord>> drawsOfPage(const QString& html, QString* error
     const QString markerB = QStringLiteral("Lottozahlen B:");
     const qsizetype a = html.indexOf(markerA, at);
     if (a < 0) {
-        fail(error, QStringLiteral("Die Seite enthält keine Lottozahlen."));
+        fail(error, translate(QStringLiteral("Die Seite enthält keine Lottozahlen.")));
         return std::nullopt;
     }
     const qsizetype b = html.indexOf(markerB, a + markerA.size());

@@ -1,6 +1,7 @@
 #include "online/clickscript.h"
 
 #include "platform/dates.h"
+#include "platform/programtexts.h"
 #include "platform/registry.h"
 #include "platform/savefile.h"
 #include "platform/secretbox.h"
@@ -77,12 +78,12 @@ QStringList arguments(const QString& filledScript, const QString& zahl1, const Q
 QString lengthProblem(const QString& program, const QStringList& args)
 {
     if (program.size() > MaxTextLength)
-        return QStringLiteral("Der Pfad des Klickhelfers ist länger als %1 Zeichen.").arg(MaxTextLength);
+        return translate(QStringLiteral("Der Pfad des Klickhelfers ist länger als %1 Zeichen.")).arg(MaxTextLength);
     static const char* const names[] = {"START", "Pfad des Click-Scripts", "ZAHL1", "TEXT1", "ZAHL2", "TEXT2"};
     for (qsizetype i = 0; i < args.size(); ++i)
         if (args[i].size() > MaxTextLength)
-            return QStringLiteral("Der Wert von %1 ist länger als %2 Zeichen.")
-                .arg(QString::fromLatin1(i < 6 ? names[i] : "?"))
+            return translate(QStringLiteral("Der Wert von %1 ist länger als %2 Zeichen."))
+                .arg(i == 1 ? translate(QStringLiteral("Pfad des Click-Scripts")) : QString::fromLatin1(i < 6 ? names[i] : "?"))
                 .arg(MaxTextLength);
     return {};
 }
@@ -91,16 +92,16 @@ bool readTemplate(const QString& path, QString* text, QString* error)
 {
     QFile f(path);
     if (path.isEmpty() || QFileInfo(path).isDir() || !f.open(QIODevice::ReadOnly)) {
-        *error = QStringLiteral("Das Click-Script „%1“ konnte nicht gelesen werden.").arg(path);
+        *error = translate(QStringLiteral("Das Click-Script „%1“ konnte nicht gelesen werden.")).arg(path);
         return false;
     }
     const QByteArray bytes = f.read(MaxTemplateBytes + 1);
     if (f.error() != QFileDevice::NoError) {
-        *error = QStringLiteral("Das Click-Script „%1“ konnte nicht gelesen werden.").arg(path);
+        *error = translate(QStringLiteral("Das Click-Script „%1“ konnte nicht gelesen werden.")).arg(path);
         return false;
     }
     if (bytes.size() > MaxTemplateBytes || bytes.contains('\0')) {
-        *error = QStringLiteral("Die Datei „%1“ ist kein Click-Script (keine Textdatei).").arg(path);
+        *error = translate(QStringLiteral("Die Datei „%1“ ist kein Click-Script (keine Textdatei).")).arg(path);
         return false;
     }
     *text = text::decode(bytes);
@@ -110,7 +111,7 @@ bool readTemplate(const QString& path, QString* text, QString* error)
 bool writeFilledScript(const QString& path, const QString& text, QString* error)
 {
     if (QFileInfo(path).isDir()) {
-        *error = QStringLiteral("Die Datei „%1“ konnte nicht geschrieben werden: Dort liegt ein Ordner.").arg(path);
+        *error = translate(QStringLiteral("Die Datei „%1“ konnte nicht geschrieben werden: Dort liegt ein Ordner.")).arg(path);
         return false;
     }
     return writeFileAtomically(path, text.toUtf8(), error);

@@ -1,5 +1,6 @@
 #include "online/forwardpage.h"
 
+#include "platform/programtexts.h"
 #include "platform/savefile.h"
 
 #include <QStringList>
@@ -12,16 +13,18 @@ QByteArray forwardPageBytes(const QString& address)
     const QStringList lines{
         QStringLiteral("<html>"),
         QStringLiteral("<head>"),
-        QStringLiteral("<title>") + QString::fromUtf8(Ziffernpilot) + QStringLiteral(" Online-Abgabe über Tipp24</Title>"),
+        QStringLiteral("<title>") + QString::fromUtf8(Ziffernpilot) + translate(QStringLiteral(" Online-Abgabe über Tipp24"))
+            + QStringLiteral("</Title>"),
         QStringLiteral("<script language=") + q + QStringLiteral("JavaScript") + q + QStringLiteral(">"),
         QStringLiteral("function aufruf() {"),
         QStringLiteral("window.location.href=") + q + address + q + QStringLiteral(";}"),
         QStringLiteral("</script>"),
         QStringLiteral("</head>"),
         QStringLiteral("<body onload=aufruf()>"),
-        QStringLiteral("<a href=") + q + address + q +
-            QStringLiteral(">Tipp an Tipp24 übergeben. Sie können den Tipp anschließend kontrollieren und sich "
-                           "erst dann anmelden.</a>"),
+        QStringLiteral("<a href=") + q + address + q + QStringLiteral(">")
+            + translate(QStringLiteral("Tipp an Tipp24 übergeben. Sie können den Tipp anschließend kontrollieren "
+                                       "und sich erst dann anmelden."))
+            + QStringLiteral("</a>"),
         QStringLiteral("</body>"),
         QStringLiteral("</html>"),
     };

@@ -1,5 +1,7 @@
 #include "online/mailmessage.h"
 
+#include "platform/programtexts.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QMimeDatabase>
@@ -298,11 +300,11 @@ MailBuild buildMail(const MailDraft& d, const QDateTime& now)
 
     const AddressList from = parseAddressList(d.fromAddress);
     if (!from.invalid.isEmpty())
-        return fail(QStringLiteral("Die Absenderadresse „%1“ ist ungültig.").arg(from.invalid.first()));
+        return fail(translate(QStringLiteral("Die Absenderadresse „%1“ ist ungültig.")).arg(from.invalid.first()));
     if (from.addresses.isEmpty())
-        return fail(QStringLiteral("Bitte geben Sie die Absenderadresse (From-Email) an."));
+        return fail(translate(QStringLiteral("Bitte geben Sie die Absenderadresse (From-Email) an.")));
     if (from.addresses.size() > 1)
-        return fail(QStringLiteral("Bitte geben Sie nur eine Absenderadresse (From-Email) an."));
+        return fail(translate(QStringLiteral("Bitte geben Sie nur eine Absenderadresse (From-Email) an.")));
     MailAddress sender = from.addresses.first();
     if (!d.fromName.trimmed().isEmpty())
         sender.name = d.fromName;
@@ -315,7 +317,7 @@ MailBuild buildMail(const MailDraft& d, const QDateTime& now)
     for (Field& f : fields) {
         f.list = parseAddressList(*f.text);
         if (!f.list.invalid.isEmpty())
-            return fail(QStringLiteral("Ungültige E-Mail-Adresse im Feld „%1“: %2")
+            return fail(translate(QStringLiteral("Ungültige E-Mail-Adresse im Feld „%1“: %2"))
                             .arg(QString::fromLatin1(f.caption), f.list.invalid.join(QStringLiteral(", "))));
     }
     QList<MailAddress>& to = fields[0].list.addresses;
@@ -335,7 +337,7 @@ MailBuild buildMail(const MailDraft& d, const QDateTime& now)
         }
     }
     if (m.recipients.isEmpty())
-        return fail(QStringLiteral("Bitte geben Sie mindestens einen Empfänger an (To-Email, CC oder BCC)."));
+        return fail(translate(QStringLiteral("Bitte geben Sie mindestens einen Empfänger an (To-Email, CC oder BCC).")));
 
     const QString domain = sender.address.mid(sender.address.lastIndexOf(QLatin1Char('@')) + 1);
     m.headers << "Date: " + now.toString(Qt::RFC2822Date).toLatin1();
@@ -376,15 +378,15 @@ MailBuild buildMail(const MailDraft& d, const QDateTime& now)
     for (const QString& line : attachmentLines) {
         const QFileInfo info(line);
         if (!info.isFile()) {
-            out.notes << QStringLiteral("Anhang nicht gefunden, er wird nicht mitgeschickt: %1").arg(line);
+            out.notes << translate(QStringLiteral("Anhang nicht gefunden, er wird nicht mitgeschickt: %1")).arg(line);
             continue;
         }
         QFile file(info.absoluteFilePath());
         if (!file.open(QIODevice::ReadOnly))
-            return fail(QStringLiteral("Der Anhang %1 kann nicht gelesen werden.").arg(line));
+            return fail(translate(QStringLiteral("Der Anhang %1 kann nicht gelesen werden.")).arg(line));
         const QByteArray bytes = file.readAll();
         if (file.error() != QFileDevice::NoError)
-            return fail(QStringLiteral("Der Anhang %1 kann nicht gelesen werden.").arg(line));
+            return fail(translate(QStringLiteral("Der Anhang %1 kann nicht gelesen werden.")).arg(line));
         const QMimeType type = mimeDb.mimeTypeForFile(info, QMimeDatabase::MatchExtension);
         const QString typeName = type.isDefault() ? QStringLiteral("application/octet-stream") : type.name();
         top.parts << attachmentPart(info.fileName(), bytes, typeName);

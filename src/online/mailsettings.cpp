@@ -2,6 +2,7 @@
 
 #include "platform/inifile.h"
 #include "platform/programfolder.h"
+#include "platform/programtexts.h"
 #include "platform/secretbox.h"
 
 #include <QCoreApplication>
@@ -40,12 +41,12 @@ MailSettingsLoad MailSettingsFile::load() const
     MailSettingsLoad out;
     IniFile ini;
     if (!ini.load(path_)) {
-        out.warnings << QStringLiteral("Die E-Mail-Einstellungen %1 können nicht gelesen werden.").arg(path_);
+        out.warnings << translate(QStringLiteral("Die E-Mail-Einstellungen %1 können nicht gelesen werden.")).arg(path_);
         return out;
     }
     if (ini.unclosedSections() > 0)
-        out.warnings << QStringLiteral("Die E-Mail-Einstellungen %1 sind beschädigt; die lesbaren Werte wurden "
-                                       "übernommen.").arg(path_);
+        out.warnings << translate(QStringLiteral("Die E-Mail-Einstellungen %1 sind beschädigt; die lesbaren Werte wurden "
+                                       "übernommen.")).arg(path_);
     for (const Key& k : kKeys)
         out.values.*k.field = ini.value(QString::fromLatin1(k.section), QString::fromLatin1(k.name)).value_or(QString());
 
@@ -56,8 +57,8 @@ MailSettingsLoad MailSettingsFile::load() const
     } else {
         out.values.pass.clear();
         out.undecryptablePass = stored;
-        out.warnings << QStringLiteral("Das gespeicherte Passwort kann nicht entschlüsselt werden; bitte geben Sie "
-                                       "es neu ein.");
+        out.warnings << translate(QStringLiteral("Das gespeicherte Passwort kann nicht entschlüsselt werden; bitte geben Sie "
+                                       "es neu ein."));
     }
     return out;
 }
@@ -65,7 +66,7 @@ MailSettingsLoad MailSettingsFile::load() const
 bool MailSettingsFile::save(const MailSettings& values, QString* error, const QString& keepStoredPass) const
 {
     QStringList problems;
-    const QString failed = QStringLiteral("Die E-Mail-Einstellungen konnten nicht in %1 gespeichert werden.").arg(path_);
+    const QString failed = translate(QStringLiteral("Die E-Mail-Einstellungen konnten nicht in %1 gespeichert werden.")).arg(path_);
     // the file's other lines are kept, so one that cannot be read is not replaced
     IniFile ini;
     QString readError;
@@ -86,7 +87,7 @@ bool MailSettingsFile::save(const MailSettings& values, QString* error, const QS
         } else {
             // never in clear text: without protection the password is not stored at all
             writePass = false;
-            problems << QStringLiteral("Das Passwort wurde nicht gespeichert: %1").arg(p.error);
+            problems << translate(QStringLiteral("Das Passwort wurde nicht gespeichert: %1")).arg(p.error);
         }
     }
 

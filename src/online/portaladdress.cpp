@@ -1,5 +1,6 @@
 #include "online/portaladdress.h"
 
+#include "platform/programtexts.h"
 #include "platform/textfile.h"
 #include "platform/urltext.h"
 
@@ -54,7 +55,7 @@ bool isUsableAddress(const QString& s)
 
 QString settingNotSetText(const QString& what, const char* setting)
 {
-    return QStringLiteral("%1 ist nicht eingestellt (Wert „%2“ der Einstellungen).")
+    return translate(QStringLiteral("%1 ist nicht eingestellt (Wert „%2“ der Einstellungen)."))
         .arg(what, QLatin1String(setting));
 }
 
@@ -62,13 +63,13 @@ AddressResult portalQuery(const PortalOrder& order, const QString& partnerRef)
 {
     const QString ref = partnerRef.trimmed();
     if (ref.isEmpty())
-        return {{}, settingNotSetText(QStringLiteral("Die Partnerkennung für das Tipp-Portal"), kPartnerRefSetting)};
+        return {{}, settingNotSetText(translate(QStringLiteral("Die Partnerkennung für das Tipp-Portal")), kPartnerRefSetting)};
     if (ref.size() != 6 || !allDigits(ref))
         return {{},
-                QStringLiteral("Die Partnerkennung „%1“ (Wert „%2“ der Einstellungen) muss aus sechs Ziffern bestehen.")
+                translate(QStringLiteral("Die Partnerkennung „%1“ (Wert „%2“ der Einstellungen) muss aus sechs Ziffern bestehen."))
                     .arg(ref, QLatin1String(kPartnerRefSetting))};
     if (!allDigits(order.ticketNumber))
-        return {{}, QStringLiteral("Die Losnummer „%1“ darf nur Ziffern enthalten.").arg(order.ticketNumber)};
+        return {{}, translate(QStringLiteral("Die Losnummer „%1“ darf nur Ziffern enthalten.")).arg(order.ticketNumber)};
 
     const int n = qBound(1, order.rowCount, 12);
     QString q;
@@ -78,7 +79,7 @@ AddressResult portalQuery(const PortalOrder& order, const QString& partnerRef)
             const QString& v = order.tips[k][i];
             if (!isTipNumberText(v))
                 return {{},
-                        QStringLiteral("%1. Tipp, %2. Zahl: „%3“ ist keine Zahl von 1 bis 59.").arg(k + 1).arg(i + 1).arg(v)};
+                        translate(QStringLiteral("%1. Tipp, %2. Zahl: „%3“ ist keine Zahl von 1 bis 59.")).arg(k + 1).arg(i + 1).arg(v)};
             if (!q.isEmpty())
                 q += QLatin1Char('&');
             if (order.extra)
@@ -138,8 +139,8 @@ AddressResult joinAddress(const QString& prefix, const QString& query)
     // a cut address would hand in other tips than the rows show
     if (address.size() > kMaxAddressLength)
         return {{},
-                QStringLiteral("Die Adresse für das Tipp-Portal wäre %1 Zeichen lang, erlaubt sind höchstens %2. "
-                               "Der Tipp wurde nicht übergeben.")
+                translate(QStringLiteral("Die Adresse für das Tipp-Portal wäre %1 Zeichen lang, erlaubt sind höchstens %2. "
+                               "Der Tipp wurde nicht übergeben."))
                     .arg(address.size())
                     .arg(kMaxAddressLength)};
     return {address, {}};
@@ -154,18 +155,18 @@ AddressResult buildPortalAddress(const PortalOrder& order, const QByteArray& ser
     QString prefix;
     if (order.extra) {
         if (settings.portalUrl.trimmed().isEmpty())
-            return {{}, settingNotSetText(QStringLiteral("Die Adresse des Tipp-Portals"), kPortalSetting)};
+            return {{}, settingNotSetText(translate(QStringLiteral("Die Adresse des Tipp-Portals")), kPortalSetting)};
         const std::optional<QString> p = extraPrefix(settings.portalUrl);
         if (!p)
             return {{},
-                    QStringLiteral("Die Adresse „%1“ (Wert „%2“ der Einstellungen) ist keine gültige Web-Adresse.")
+                    translate(QStringLiteral("Die Adresse „%1“ (Wert „%2“ der Einstellungen) ist keine gültige Web-Adresse."))
                         .arg(settings.portalUrl.trimmed(), QLatin1String(kPortalSetting))};
         prefix = *p;
     } else {
         const std::optional<QString> p = servicePrefix(serviceAnswer);
         if (!p)
-            return {{}, QStringLiteral("Der Abgabe-Service hat keine gültige Adresse des Tipp-Portals geliefert. "
-                                       "Der Tipp wurde nicht übergeben.")};
+            return {{}, translate(QStringLiteral("Der Abgabe-Service hat keine gültige Adresse des Tipp-Portals geliefert. "
+                                       "Der Tipp wurde nicht übergeben."))};
         prefix = *p;
     }
     return joinAddress(prefix, query.address);

@@ -1,6 +1,7 @@
 #include "online/smtpsender.h"
 
 #include "platform/httpclient.h"
+#include "platform/programtexts.h"
 
 #include <QRegularExpression>
 #include <QUrl>
@@ -59,11 +60,11 @@ struct Dialogue {
         } else if (upper == QLatin1String("STARTTLS")) {
             lastCommand = upper;
             starttlsSent = true;
-            status(QStringLiteral("Verschlüsselung wird eingeschaltet (STARTTLS) …"));
+            status(translate(QStringLiteral("Verschlüsselung wird eingeschaltet (STARTTLS) …")));
         } else if (upper.startsWith(QLatin1String("AUTH "))) {
             lastCommand = QStringLiteral("AUTH");
             authSent = inAuth = true;
-            status(QStringLiteral("Anmeldung als %1 …").arg(user));
+            status(translate(QStringLiteral("Anmeldung als %1 …")).arg(user));
         } else if (upper.startsWith(QLatin1String("MAIL FROM:"))) {
             lastCommand = QStringLiteral("MAIL");
             status(QStringLiteral("Absender: %1").arg(line.mid(10).trimmed()));
@@ -73,10 +74,10 @@ struct Dialogue {
             if (currentRcpt.startsWith(QLatin1Char('<')) && currentRcpt.endsWith(QLatin1Char('>')))
                 currentRcpt = currentRcpt.mid(1, currentRcpt.size() - 2);
             ++rcptCount;
-            status(QStringLiteral("Empfänger: %1").arg(currentRcpt));
+            status(translate(QStringLiteral("Empfänger: %1")).arg(currentRcpt));
         } else if (upper == QLatin1String("DATA")) {
             lastCommand = upper;
-            status(QStringLiteral("Nachricht wird übertragen …"));
+            status(translate(QStringLiteral("Nachricht wird übertragen …")));
         } else {
             lastCommand = upper.section(QLatin1Char(' '), 0, 0);
         }
@@ -86,7 +87,7 @@ struct Dialogue {
     {
         if (!reached) {
             reached = true;
-            status(QStringLiteral("Verbunden mit %1.").arg(host));
+            status(translate(QStringLiteral("Verbunden mit %1.")).arg(host));
         }
         replyLines << line;
         if (line.size() >= 4 && line.at(3) == QLatin1Char('-'))
@@ -117,7 +118,7 @@ struct Dialogue {
             lastErrorReply = text;
             if (lastCommand == QLatin1String("RCPT")) {
                 ++refusedCount;
-                status(QStringLiteral("Empfänger abgelehnt: %1 (%2)").arg(currentRcpt, text));
+                status(translate(QStringLiteral("Empfänger abgelehnt: %1 (%2)")).arg(currentRcpt, text));
                 if (callbacks && callbacks->refusedRecipient)
                     callbacks->refusedRecipient(currentRcpt, text);
             } else {
@@ -127,7 +128,7 @@ struct Dialogue {
         if (lastCommand == QLatin1String("DATA") && code == QLatin1String("354")) {
             lastCommand = QStringLiteral("DATA-END");
         } else if (lastCommand == QLatin1String("DATA-END") && code.startsWith(QLatin1Char('2'))) {
-            status(QStringLiteral("Nachricht angenommen: %1").arg(text));
+            status(translate(QStringLiteral("Nachricht angenommen: %1")).arg(text));
         }
     }
 };
@@ -140,7 +141,7 @@ int onDebug(CURL*, curl_infotype type, char* data, size_t size, void* user)
     case CURLINFO_TEXT: {
         const QString line = QString::fromLatin1(bytes).trimmed();
         if (line.startsWith(QLatin1String("SSL connection using")))
-            d->status(QStringLiteral("Verschlüsselt: %1").arg(line.mid(20).trimmed()));
+            d->status(translate(QStringLiteral("Verschlüsselt: %1")).arg(line.mid(20).trimmed()));
         break;
     }
     case CURLINFO_HEADER_IN: {
@@ -175,7 +176,7 @@ int onProgress(void* user, curl_off_t, curl_off_t, curl_off_t ultotal, curl_off_
         const int percent = int(ulnow * 100 / ultotal) / 25 * 25;
         if (percent > d->lastPercent && percent > 0) {
             d->lastPercent = percent;
-            d->status(QStringLiteral("Übertragen: %1 %").arg(percent));
+            d->status(translate(QStringLiteral("Übertragen: %1 %")).arg(percent));
         }
     }
     return 0;
@@ -241,45 +242,45 @@ QString germanError(CURLcode code, const char* errbuf, const Dialogue& d)
     const QString detail = curlText(code, errbuf);
     switch (code) {
     case CURLE_ABORTED_BY_CALLBACK:
-        return QStringLiteral("Der Versand wurde abgebrochen.");
+        return translate(QStringLiteral("Der Versand wurde abgebrochen."));
     case CURLE_COULDNT_RESOLVE_HOST:
-        return QStringLiteral("Der Server %1 wurde nicht gefunden.").arg(host);
+        return translate(QStringLiteral("Der Server %1 wurde nicht gefunden.")).arg(host);
     case CURLE_COULDNT_CONNECT:
-        return QStringLiteral("Keine Verbindung zu %1 möglich.").arg(host);
+        return translate(QStringLiteral("Keine Verbindung zu %1 möglich.")).arg(host);
     case CURLE_OPERATION_TIMEDOUT:
-        return QStringLiteral("Zeitüberschreitung bei der Verbindung mit %1.").arg(host);
+        return translate(QStringLiteral("Zeitüberschreitung bei der Verbindung mit %1.")).arg(host);
     case CURLE_USE_SSL_FAILED:
         if (d.starttlsSent)
-            return QStringLiteral("Der Server %1 hat die Verschlüsselung (STARTTLS) abgelehnt: %2")
+            return translate(QStringLiteral("Der Server %1 hat die Verschlüsselung (STARTTLS) abgelehnt: %2"))
                 .arg(host, d.lastErrorReply.isEmpty() ? detail : d.lastErrorReply);
-        return QStringLiteral("Der Server %1 bietet keine Verschlüsselung (STARTTLS) an. Ohne Verschlüsselung wird "
-                              "nichts gesendet, weder Passwort noch Nachricht.").arg(host);
+        return translate(QStringLiteral("Der Server %1 bietet keine Verschlüsselung (STARTTLS) an. Ohne Verschlüsselung wird "
+                              "nichts gesendet, weder Passwort noch Nachricht.")).arg(host);
     case CURLE_PEER_FAILED_VERIFICATION:
         if (detail.contains(QLatin1String("host name"), Qt::CaseInsensitive)
             || detail.contains(QLatin1String("hostname"), Qt::CaseInsensitive))
-            return QStringLiteral("Das Zertifikat des Servers gehört nicht zu %1; die Verbindung wurde abgebrochen.")
+            return translate(QStringLiteral("Das Zertifikat des Servers gehört nicht zu %1; die Verbindung wurde abgebrochen."))
                 .arg(host);
-        return QStringLiteral("Das Zertifikat des Servers %1 ist nicht vertrauenswürdig (%2); die Verbindung wurde "
-                              "abgebrochen.").arg(host, detail);
+        return translate(QStringLiteral("Das Zertifikat des Servers %1 ist nicht vertrauenswürdig (%2); die Verbindung wurde "
+                              "abgebrochen.")).arg(host, detail);
     case CURLE_SSL_CONNECT_ERROR:
     case CURLE_SSL_CERTPROBLEM:
     case CURLE_SSL_CIPHER:
     case CURLE_SSL_CACERT_BADFILE:
-        return QStringLiteral("Die verschlüsselte Verbindung zu %1 kam nicht zustande: %2").arg(host, detail);
+        return translate(QStringLiteral("Die verschlüsselte Verbindung zu %1 kam nicht zustande: %2")).arg(host, detail);
     case CURLE_LOGIN_DENIED:
         if (!d.lastErrorReply.isEmpty())
-            return QStringLiteral("Der Server %1 hat die Anmeldung abgelehnt: %2").arg(host, d.lastErrorReply);
-        return QStringLiteral("Der Server %1 hat die Anmeldung abgelehnt.").arg(host);
+            return translate(QStringLiteral("Der Server %1 hat die Anmeldung abgelehnt: %2")).arg(host, d.lastErrorReply);
+        return translate(QStringLiteral("Der Server %1 hat die Anmeldung abgelehnt.")).arg(host);
     default:
         break;
     }
     if (d.rcptCount > 0 && d.refusedCount == d.rcptCount)
-        return QStringLiteral("Der Server %1 hat alle Empfänger abgelehnt.").arg(host);
+        return translate(QStringLiteral("Der Server %1 hat alle Empfänger abgelehnt.")).arg(host);
     if (!d.lastErrorReply.isEmpty())
-        return QStringLiteral("Der Server %1 meldet einen Fehler: %2").arg(host, d.lastErrorReply);
+        return translate(QStringLiteral("Der Server %1 meldet einen Fehler: %2")).arg(host, d.lastErrorReply);
     if (d.reached)
-        return QStringLiteral("Die Verbindung zu %1 wurde unterbrochen; die Nachricht wurde nicht gesendet.").arg(host);
-    return QStringLiteral("Fehler beim Senden über %1: %2").arg(host, detail);
+        return translate(QStringLiteral("Die Verbindung zu %1 wurde unterbrochen; die Nachricht wurde nicht gesendet.")).arg(host);
+    return translate(QStringLiteral("Fehler beim Senden über %1: %2")).arg(host, detail);
 }
 
 } // namespace
@@ -290,7 +291,7 @@ HostAndPort parseHostField(const QString& text, int defaultPort)
     out.port = defaultPort;
     QString t = text.trimmed();
     if (t.isEmpty()) {
-        out.error = QStringLiteral("Bitte geben Sie den SMTP-Server (Host) an.");
+        out.error = translate(QStringLiteral("Bitte geben Sie den SMTP-Server (Host) an."));
         return out;
     }
     QString portText;
@@ -309,12 +310,12 @@ HostAndPort parseHostField(const QString& text, int defaultPort)
         portText = t.section(QLatin1Char(':'), 1);
         t = t.section(QLatin1Char(':'), 0, 0);
     }
-    const QString invalidHost = QStringLiteral("Der SMTP-Server „%1“ ist kein gültiger Name.").arg(text.trimmed());
+    const QString invalidHost = translate(QStringLiteral("Der SMTP-Server „%1“ ist kein gültiger Name.")).arg(text.trimmed());
     if (!portText.isEmpty() || text.trimmed().endsWith(QLatin1Char(':'))) {
         bool ok = false;
         const int port = portText.toInt(&ok);
         if (!ok || port < 1 || port > 65535) {
-            out.error = QStringLiteral("Die Portnummer in „%1“ ist ungültig.").arg(text.trimmed());
+            out.error = translate(QStringLiteral("Die Portnummer in „%1“ ist ungültig.")).arg(text.trimmed());
             return out;
         }
         out.port = port;
@@ -384,7 +385,7 @@ SmtpResult SmtpSender::send(const SmtpAccount& account, const OutgoingMail& mail
 
         std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> curl(curl_easy_init(), &curl_easy_cleanup);
         if (!curl) {
-            result.error = QStringLiteral("Der E-Mail-Versand kann nicht gestartet werden.");
+            result.error = translate(QStringLiteral("Der E-Mail-Versand kann nicht gestartet werden."));
             return result;
         }
         CURL* c = curl.get();
@@ -427,7 +428,7 @@ SmtpResult SmtpSender::send(const SmtpAccount& account, const OutgoingMail& mail
         for (const MimePart& p : mail.body.parts)
             built = built && addPart(c, mime.get(), p);
         if (!built) {
-            result.error = QStringLiteral("Die Nachricht kann nicht zusammengestellt werden.");
+            result.error = translate(QStringLiteral("Die Nachricht kann nicht zusammengestellt werden."));
             return result;
         }
         curl_easy_setopt(c, CURLOPT_HTTPHEADER, headers.get());
@@ -440,24 +441,24 @@ SmtpResult SmtpSender::send(const SmtpAccount& account, const OutgoingMail& mail
         curl_easy_setopt(c, CURLOPT_XFERINFOFUNCTION, onProgress);
         curl_easy_setopt(c, CURLOPT_XFERINFODATA, &d);
 
-        d.status(QStringLiteral("Verbinde mit %1 …").arg(shownHost));
+        d.status(translate(QStringLiteral("Verbinde mit %1 …")).arg(shownHost));
         const CURLcode code = curl_easy_perform(c);
         result.reachedServer = result.reachedServer || d.reached;
         if (code == CURLE_OK) {
             result.sent = true;
             result.error.clear();
-            d.status(QStringLiteral("Verbindung getrennt."));
+            d.status(translate(QStringLiteral("Verbindung getrennt.")));
             return result;
         }
         if (withLogin && code == CURLE_LOGIN_DENIED && !d.authSent && d.offersAuth && !d.offersLogin) {
-            d.status(QStringLiteral("Der Server bietet keine Anmeldung mit LOGIN an; die Nachricht wird ohne Anmeldung "
-                                    "gesendet."));
+            d.status(translate(QStringLiteral("Der Server bietet keine Anmeldung mit LOGIN an; die Nachricht wird ohne Anmeldung "
+                                    "gesendet.")));
             withLogin = false;
             continue;
         }
         result.error = germanError(code, errbuf, d);
         if (d.reached)
-            d.status(QStringLiteral("Verbindung getrennt."));
+            d.status(translate(QStringLiteral("Verbindung getrennt.")));
         break;
     }
     return result;

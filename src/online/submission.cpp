@@ -2,6 +2,7 @@
 
 #include "online/forwardpage.h"
 #include "platform/eventwait.h"
+#include "platform/programtexts.h"
 #include "platform/urltext.h"
 
 namespace zp::portal {
@@ -27,16 +28,18 @@ QString serviceRequestUrl(const QString& serviceUrl, int rowCount)
     return base + QLatin1String(kServicePath) + QString::number(rowCount);
 }
 
+QString openedStatusText() { return translate(QStringLiteral("Tipp24 nicht geöffnet? => Linkseite aktivieren!")); }
+
 QString serviceUnavailableText(const QString& makerSiteUrl)
 {
     const QString site = makerSiteUrl.trimmed();
-    const QString start = QStringLiteral("Abgabe-Service steht momentan nicht zur Verfügung. Prüfen Sie ob sie mit "
-                                         "dem Internet verbunden sind. Besteht das Problem länger, prüfen Sie ob es auf ");
+    const QString start = translate(QStringLiteral("Abgabe-Service steht momentan nicht zur Verfügung. Prüfen Sie ob sie mit "
+                                         "dem Internet verbunden sind. Besteht das Problem länger, prüfen Sie ob es auf "));
     if (site.isEmpty())
-        return start + QStringLiteral("der Web-Seite des Herstellers neue Updates gibt (ihre Adresse ist nicht "
-                                      "eingestellt: Wert „%1“ der Einstellungen).")
+        return start + translate(QStringLiteral("der Web-Seite des Herstellers neue Updates gibt (ihre Adresse ist nicht "
+                                      "eingestellt: Wert „%1“ der Einstellungen)."))
                            .arg(QLatin1String(kMakerSiteSetting));
-    return start + site + QStringLiteral(" neue Updates gibt.");
+    return start + site + translate(QStringLiteral(" neue Updates gibt."));
 }
 
 ServiceGet clientGet(HttpClient& client, bool keepEventsAlive)
@@ -66,7 +69,7 @@ DispatchOutcome dispatchToPortal(const DispatchInput& in, const ServiceGet& get)
     const QString url = serviceRequestUrl(in.settings.submissionServiceUrl, n);
     if (url.isEmpty())
         return failed(Kind::Error,
-                      settingNotSetText(QStringLiteral("Die Adresse des Abgabe-Service"), kSubmissionServiceSetting),
+                      settingNotSetText(translate(QStringLiteral("Die Adresse des Abgabe-Service")), kSubmissionServiceSetting),
                       false);
     // The Extra address does not use the answer, so it is complete before the request.
     const AddressResult early = in.order.extra ? buildPortalAddress(in.order, {}, in.settings)
@@ -113,7 +116,7 @@ DispatchOutcome dispatchToPortal(const DispatchInput& in, const ServiceGet& get)
         o.file = in.programFolder + QLatin1String(kForwardPageName);
     } else {
         o.kind = Kind::OpenAddress;
-        o.statusText = QString::fromUtf8(kOpenedStatusText);
+        o.statusText = openedStatusText();
     }
     return o;
 }

@@ -15,8 +15,9 @@ namespace zp::portal {
 inline constexpr char kServicePath[] = "/lotto/lotto.asp?Spiel=Daver&Wo=Tipp24&Tipps=";
 // The service marks a notice page with this word; such a page is shown instead.
 inline constexpr char kNoticeMarker[] = "Mitteilung";
+
 // Second status panel after the portal address went to the browser.
-inline constexpr char kOpenedStatusText[] = "Tipp24 nicht geöffnet? => Linkseite aktivieren!";
+QString openedStatusText();
 
 // SubmissionServiceURL without trailing '/' + kServicePath + n; empty when the setting is.
 QString serviceRequestUrl(const QString& serviceUrl, int rowCount);
@@ -56,7 +57,7 @@ struct DispatchOutcome {
     QString address;       // OpenAddress, OpenForwardPage: the portal address
     QString file;          // OpenForwardPage, OpenNotice: full path of the written page
     QString message;       // ServiceUnavailable, Error: German text
-    QString statusText;    // OpenAddress: kOpenedStatusText
+    QString statusText;    // OpenAddress: openedStatusText()
     bool requested = false;// the service was asked
 };
 

@@ -1,5 +1,6 @@
 #include "online/tipmail.h"
 
+#include "platform/programtexts.h"
 #include "platform/urltext.h"
 
 #include <QUrl>
@@ -23,7 +24,7 @@ QString evaluationLink(const TipFieldTexts& fields, const QString& evaluationPag
 TipMail buildTipMail(const TipFieldTexts& fields, const QDate& today, const QString& evaluationPageURL)
 {
     TipMail m;
-    m.subject = QStringLiteral("Quenzel Ziffernpilot Tipp vom ") + today.toString(QStringLiteral("dd.MM.yyyy"));
+    m.subject = translate(QStringLiteral("Quenzel Ziffernpilot Tipp vom ")) + today.toString(QStringLiteral("dd.MM.yyyy"));
     for (const auto& row : fields) {
         if (row[0].isEmpty())
             continue;
@@ -33,7 +34,7 @@ TipMail buildTipMail(const TipFieldTexts& fields, const QDate& today, const QStr
         m.bodyLines << texts.join(QLatin1Char(','));
     }
     m.evaluationLink = evaluationLink(fields, evaluationPageURL);
-    m.bodyLines << QStringLiteral(" ") << QStringLiteral(" ") << QStringLiteral("Web-Link für Online Auswertung:")
+    m.bodyLines << QStringLiteral(" ") << QStringLiteral(" ") << translate(QStringLiteral("Web-Link für Online Auswertung:"))
                 << m.evaluationLink;
     return m;
 }

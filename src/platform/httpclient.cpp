@@ -2,6 +2,7 @@
 
 #include <QFile>
 
+#include "platform/programtexts.h"
 #include "platform/strconv.h"
 
 #include <curl/curl.h>
@@ -58,23 +59,23 @@ QString germanError(CURLcode code, const char* detail, const QString& url)
     const QString host = hostOf(url);
     switch (code) {
     case CURLE_COULDNT_CONNECT:
-        return QStringLiteral("Keine Verbindung zu %1 möglich.").arg(host);
+        return translate(QStringLiteral("Keine Verbindung zu %1 möglich.")).arg(host);
     case CURLE_COULDNT_RESOLVE_HOST:
-        return QStringLiteral("Der Server %1 wurde nicht gefunden.").arg(host);
+        return translate(QStringLiteral("Der Server %1 wurde nicht gefunden.")).arg(host);
     case CURLE_COULDNT_RESOLVE_PROXY:
-        return QStringLiteral("Der Proxy-Server wurde nicht gefunden.");
+        return translate(QStringLiteral("Der Proxy-Server wurde nicht gefunden."));
     case CURLE_OPERATION_TIMEDOUT:
-        return QStringLiteral("Zeitüberschreitung bei der Anfrage an %1.").arg(host);
+        return translate(QStringLiteral("Zeitüberschreitung bei der Anfrage an %1.")).arg(host);
     case CURLE_TOO_MANY_REDIRECTS:
-        return QStringLiteral("Zu viele Weiterleitungen bei der Anfrage an %1.").arg(host);
+        return translate(QStringLiteral("Zu viele Weiterleitungen bei der Anfrage an %1.")).arg(host);
     case CURLE_UNSUPPORTED_PROTOCOL:
     case CURLE_URL_MALFORMAT:
-        return QStringLiteral("Ungültige Adresse: %1").arg(url);
+        return translate(QStringLiteral("Ungültige Adresse: %1")).arg(url);
     default:
         break;
     }
     const QString text = detail && *detail ? QString::fromLocal8Bit(detail) : QString::fromLatin1(curl_easy_strerror(code));
-    return QStringLiteral("Fehler bei der Anfrage an %1: %2").arg(host, text);
+    return translate(QStringLiteral("Fehler bei der Anfrage an %1: %2")).arg(host, text);
 }
 
 } // namespace
@@ -115,7 +116,7 @@ HttpResponse HttpClient::get(const QString& url)
     HttpResponse response;
     CURL* c = handle_->curl;
     if (!c) {
-        response.error = QStringLiteral("Die Netzwerkbibliothek konnte nicht gestartet werden.");
+        response.error = translate(QStringLiteral("Die Netzwerkbibliothek konnte nicht gestartet werden."));
         return response;
     }
     Transfer t;
@@ -150,7 +151,7 @@ HttpResponse HttpClient::get(const QString& url)
     const CURLcode rc = curl_easy_perform(c);
     curl_easy_setopt(c, CURLOPT_ERRORBUFFER, nullptr);
     if (rc != CURLE_OK) {
-        response.error = t.tooLarge ? QStringLiteral("Die Antwort von %1 ist zu groß.").arg(hostOf(url))
+        response.error = t.tooLarge ? translate(QStringLiteral("Die Antwort von %1 ist zu groß.")).arg(hostOf(url))
                                     : germanError(rc, errorBuffer, url);
         return response;
     }
@@ -176,7 +177,7 @@ std::optional<int> proxyPortFor(const QString& host, const QString& portText, QS
     const std::optional<int> port = strToInt(portText);
     if (!port || (!host.isEmpty() && (*port < 1 || *port > 65535))) {
         if (error)
-            *error = QStringLiteral("„%1“ ist keine gültige Nummer für den Proxy-Port.").arg(portText);
+            *error = translate(QStringLiteral("„%1“ ist keine gültige Nummer für den Proxy-Port.")).arg(portText);
         return std::nullopt;
     }
     return port;

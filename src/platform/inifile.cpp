@@ -1,5 +1,6 @@
 #include "platform/inifile.h"
 
+#include "platform/programtexts.h"
 #include "platform/savefile.h"
 #include "platform/textfile.h"
 
@@ -10,7 +11,7 @@ namespace zp {
 
 namespace {
 
-const char kUnreadableText[] = "Die Datei „%1“ konnte nicht gelesen werden.";
+QString unreadableText() { return translate(QStringLiteral("Die Datei „%1“ konnte nicht gelesen werden.")); }
 
 int hexValue(QChar c)
 {
@@ -193,13 +194,13 @@ bool IniFile::load(const QString& path, QString* error)
     QFile f(path);
     if (info.isDir() || !f.open(QIODevice::ReadOnly)) {
         if (error)
-            *error = QString::fromUtf8(kUnreadableText).arg(path);
+            *error = unreadableText().arg(path);
         return false;
     }
     const QByteArray bytes = f.readAll();
     if (f.error() != QFileDevice::NoError) {
         if (error)
-            *error = QString::fromUtf8(kUnreadableText).arg(path);
+            *error = unreadableText().arg(path);
         return false;
     }
     parse(bytes);

@@ -64,19 +64,27 @@ ProgramTexts& ProgramTexts::instance()
 
 void ProgramTexts::replace(QHash<QString, QString> texts)
 {
-    texts_ = std::move(texts);
+    {
+        QWriteLocker lock(&lock_);
+        texts_ = std::move(texts);
+    }
     emit changed();
 }
 
 QString ProgramTexts::lookUp(const QString& german) const
 {
-    if (texts_.isEmpty() || german.isEmpty())
+    QHash<QString, QString> texts;
+    {
+        QReadLocker lock(&lock_);
+        texts = texts_;
+    }
+    if (texts.isEmpty() || german.isEmpty())
         return german;
-    auto it = texts_.constFind(escaped(german));
+    auto it = texts.constFind(escaped(german));
     // word lists may lose the blanks at the end of a line; they are put back below
-    if (it == texts_.constEnd() && german.endsWith(u' '))
-        it = texts_.constFind(escaped(german).trimmed());
-    if (it == texts_.constEnd() || it->isEmpty())
+    if (it == texts.constEnd() && german.endsWith(u' '))
+        it = texts.constFind(escaped(german).trimmed());
+    if (it == texts.constEnd() || it->isEmpty())
         return german;
     QString t = unescaped(*it);
     // texts that end in blanks are joined with others

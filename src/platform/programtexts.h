@@ -9,6 +9,7 @@
 // one literal inside the call, so the check of the word lists finds it.
 #include <QHash>
 #include <QObject>
+#include <QReadWriteLock>
 #include <QString>
 
 namespace zp {
@@ -40,6 +41,8 @@ signals:
     void changed();
 
 private:
+    // the e-mail sender reads its messages from its own thread
+    mutable QReadWriteLock lock_;
     QHash<QString, QString> texts_;
 };
 

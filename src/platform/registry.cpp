@@ -1,6 +1,7 @@
 #include "platform/registry.h"
 
 #include "platform/programfolder.h"
+#include "platform/programtexts.h"
 #include "platform/savefile.h"
 #include "platform/textfile.h"
 
@@ -27,12 +28,12 @@ std::string utf8(const QString& s)
 
 RegistryError missing(const QString& name)
 {
-    return RegistryError(utf8(QStringLiteral("Wert '%1' nicht gefunden").arg(name)));
+    return RegistryError(utf8(translate(QStringLiteral("Wert '%1' nicht gefunden")).arg(name)));
 }
 
 RegistryError wrongType(const QString& name)
 {
-    return RegistryError(utf8(QStringLiteral("Ungültiger Datentyp für '%1'").arg(name)));
+    return RegistryError(utf8(translate(QStringLiteral("Ungültiger Datentyp für '%1'")).arg(name)));
 }
 
 // Key path without leading backslashes, e.g. "SOFTWARE\Quenzel\Pilot59".
@@ -216,14 +217,14 @@ bool RegistryKey::open()
     const QString copyName = file_ + QStringLiteral(".defekt");
     QString copyError;
     if (writeFileAtomically(copyName, data, &copyError)) {
-        warning_ = QStringLiteral("Die Einstellungsdatei „%1“ war beschädigt. Alle lesbaren Werte "
+        warning_ = translate(QStringLiteral("Die Einstellungsdatei „%1“ war beschädigt. Alle lesbaren Werte "
                                   "wurden übernommen; eine Kopie der beschädigten Datei wurde "
-                                  "unter „%2“ aufbewahrt.")
+                                  "unter „%2“ aufbewahrt."))
                        .arg(QDir::toNativeSeparators(file_), QDir::toNativeSeparators(copyName));
     } else {
-        warning_ = QStringLiteral("Die Einstellungsdatei „%1“ war beschädigt. Alle lesbaren Werte "
+        warning_ = translate(QStringLiteral("Die Einstellungsdatei „%1“ war beschädigt. Alle lesbaren Werte "
                                   "wurden übernommen; eine Kopie der beschädigten Datei konnte "
-                                  "nicht angelegt werden. %2")
+                                  "nicht angelegt werden. %2"))
                        .arg(QDir::toNativeSeparators(file_), copyError);
     }
     return true;
@@ -366,8 +367,8 @@ bool RegistryKey::save(QString* error) const
     const QFileInfo info(file_);
     if (!QDir().mkpath(info.absolutePath())) {
         if (error)
-            *error = QStringLiteral("Die Datei „%1“ konnte nicht geschrieben werden: Der Ordner „%2“ "
-                                    "konnte nicht angelegt werden.")
+            *error = translate(QStringLiteral("Die Datei „%1“ konnte nicht geschrieben werden: Der Ordner „%2“ "
+                                    "konnte nicht angelegt werden."))
                          .arg(QDir::toNativeSeparators(file_), QDir::toNativeSeparators(info.absolutePath()));
         return false;
     }

@@ -1,5 +1,7 @@
 #include "platform/savefile.h"
 
+#include "platform/programtexts.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -170,40 +172,40 @@ QString systemErrorText(int e)
 {
     switch (e) {
     case ENOSPC:
-        return QStringLiteral("Der Datenträger ist voll.");
+        return translate(QStringLiteral("Der Datenträger ist voll."));
     case EDQUOT:
-        return QStringLiteral("Der zugeteilte Speicherplatz ist erschöpft.");
+        return translate(QStringLiteral("Der zugeteilte Speicherplatz ist erschöpft."));
     case EACCES:
     case EPERM:
-        return QStringLiteral("Der Zugriff wurde verweigert.");
+        return translate(QStringLiteral("Der Zugriff wurde verweigert."));
     case EROFS:
-        return QStringLiteral("Der Datenträger ist schreibgeschützt.");
+        return translate(QStringLiteral("Der Datenträger ist schreibgeschützt."));
     case ENOENT:
-        return QStringLiteral("Der Ordner existiert nicht.");
+        return translate(QStringLiteral("Der Ordner existiert nicht."));
     case ENOTDIR:
-        return QStringLiteral("Ein Teil des Pfades ist kein Ordner.");
+        return translate(QStringLiteral("Ein Teil des Pfades ist kein Ordner."));
     case EISDIR:
-        return QStringLiteral("An ihrer Stelle steht ein Ordner.");
+        return translate(QStringLiteral("An ihrer Stelle steht ein Ordner."));
     case ENAMETOOLONG:
-        return QStringLiteral("Der Name ist zu lang.");
+        return translate(QStringLiteral("Der Name ist zu lang."));
     case EIO:
-        return QStringLiteral("Ein- oder Ausgabefehler des Datenträgers.");
+        return translate(QStringLiteral("Ein- oder Ausgabefehler des Datenträgers."));
     case EFBIG:
-        return QStringLiteral("Die Datei wäre zu groß.");
+        return translate(QStringLiteral("Die Datei wäre zu groß."));
     case EMFILE:
     case ENFILE:
-        return QStringLiteral("Es sind zu viele Dateien geöffnet.");
+        return translate(QStringLiteral("Es sind zu viele Dateien geöffnet."));
     case EBUSY:
     case ETXTBSY:
-        return QStringLiteral("Die Datei ist in Gebrauch.");
+        return translate(QStringLiteral("Die Datei ist in Gebrauch."));
     default:
-        return QStringLiteral("Systemfehler %1 (%2).").arg(e).arg(QString::fromLocal8Bit(std::strerror(e)));
+        return translate(QStringLiteral("Systemfehler %1 (%2).")).arg(e).arg(QString::fromLocal8Bit(std::strerror(e)));
     }
 }
 
 QString writeErrorText(const QString& path, int errorNumber)
 {
-    return QStringLiteral("Die Datei „%1“ konnte nicht geschrieben werden: %2")
+    return translate(QStringLiteral("Die Datei „%1“ konnte nicht geschrieben werden: %2"))
         .arg(QDir::toNativeSeparators(path), systemErrorText(errorNumber));
 }
 
@@ -232,8 +234,8 @@ bool prepare(const QString& path, const QByteArray& bytes, Prepared* out, QStrin
         if (S_ISDIR(old.st_mode))
             return failWith(error, writeErrorText(path, EISDIR));
         if (!S_ISREG(old.st_mode))
-            return failWith(error, QStringLiteral("Die Datei „%1“ konnte nicht geschrieben werden: "
-                                                  "Unter diesem Namen steht keine gewöhnliche Datei.")
+            return failWith(error, translate(QStringLiteral("Die Datei „%1“ konnte nicht geschrieben werden: "
+                                                  "Unter diesem Namen steht keine gewöhnliche Datei."))
                                        .arg(QDir::toNativeSeparators(path)));
         replacing = true;
     } else if (errno != ENOENT) {
@@ -287,8 +289,8 @@ bool syncFolderOf(const Prepared& p, QString* error)
     else if (::fsync(dir.get()) != 0 && errno != EINVAL)  // EINVAL: the file system cannot sync folders
         err = errno;
     if (err != 0)
-        return failWith(error, QStringLiteral("Die Datei „%1“ wurde geschrieben, ist aber nicht sicher "
-                                              "auf dem Datenträger angekommen: %2")
+        return failWith(error, translate(QStringLiteral("Die Datei „%1“ wurde geschrieben, ist aber nicht sicher "
+                                              "auf dem Datenträger angekommen: %2"))
                                    .arg(QDir::toNativeSeparators(p.path), systemErrorText(err)));
     return true;
 }

@@ -1,6 +1,7 @@
 #include "platform/secretbox.h"
 
 #include "platform/programfolder.h"
+#include "platform/programtexts.h"
 
 #include <QDir>
 #include <QFile>
@@ -141,7 +142,7 @@ SecretResult protectSecret(const QString& clear, const QByteArray& context)
     }
     Key key;
     if (!loadKey(true, key)) {
-        out.error = QStringLiteral("Die Schlüsseldatei %1 kann nicht angelegt oder gelesen werden.").arg(secretKeyFile());
+        out.error = translate(QStringLiteral("Die Schlüsseldatei %1 kann nicht angelegt oder gelesen werden.")).arg(secretKeyFile());
         return out;
     }
     const QByteArray plain = clear.toUtf8();
@@ -149,7 +150,7 @@ SecretResult protectSecret(const QString& clear, const QByteArray& context)
     auto* nonce = reinterpret_cast<unsigned char*>(blob.data());
     auto* cipher = nonce + kNonceBytes;
     if (RAND_bytes(nonce, kNonceBytes) != 1) {
-        out.error = QStringLiteral("Es stehen keine Zufallszahlen für die Verschlüsselung zur Verfügung.");
+        out.error = translate(QStringLiteral("Es stehen keine Zufallszahlen für die Verschlüsselung zur Verfügung."));
         return out;
     }
     CipherCtx ctx(EVP_CIPHER_CTX_new(), &EVP_CIPHER_CTX_free);
@@ -167,7 +168,7 @@ SecretResult protectSecret(const QString& clear, const QByteArray& context)
     ok = ok && total == plain.size()
          && EVP_CIPHER_CTX_ctrl(ctx.get(), EVP_CTRL_GCM_GET_TAG, kTagBytes, cipher + total) == 1;
     if (!ok) {
-        out.error = QStringLiteral("Der Wert konnte nicht verschlüsselt werden.");
+        out.error = translate(QStringLiteral("Der Wert konnte nicht verschlüsselt werden."));
         return out;
     }
     out.ok = true;
@@ -183,7 +184,7 @@ SecretResult unprotectSecret(const QString& stored, const QByteArray& context)
         out.value = stored;
         return out;
     }
-    const QString undecryptable = QStringLiteral("Der geschützte Wert kann nicht entschlüsselt werden.");
+    const QString undecryptable = translate(QStringLiteral("Der geschützte Wert kann nicht entschlüsselt werden."));
     const auto decoded = QByteArray::fromBase64Encoding(stored.mid(secretMarker().size()).toLatin1(),
                                                         QByteArray::AbortOnBase64DecodingErrors);
     if (!decoded || (*decoded).size() < kNonceBytes + kTagBytes) {
@@ -193,8 +194,8 @@ SecretResult unprotectSecret(const QString& stored, const QByteArray& context)
     const QByteArray& blob = *decoded;
     Key key;
     if (!loadKey(false, key)) {
-        out.error = QStringLiteral("Der geschützte Wert kann nicht entschlüsselt werden: die Schlüsseldatei %1 fehlt "
-                                   "oder ist nicht lesbar.").arg(secretKeyFile());
+        out.error = translate(QStringLiteral("Der geschützte Wert kann nicht entschlüsselt werden: die Schlüsseldatei %1 fehlt "
+                                   "oder ist nicht lesbar.")).arg(secretKeyFile());
         return out;
     }
     const auto* nonce = reinterpret_cast<const unsigned char*>(blob.constData());

@@ -1,5 +1,6 @@
 #include "print/slippainter.h"
 
+#include "platform/programtexts.h"
 #include "platform/savefile.h"
 
 #include <QBuffer>
@@ -145,7 +146,7 @@ bool writeSlipPdf(const QString& path, const SlipJob& job, const QPageLayout& la
         QPainter p;
         if (!p.begin(&pdf)) {
             if (error)
-                *error = QStringLiteral("Die PDF-Datei kann nicht erzeugt werden.");
+                *error = translate(QStringLiteral("Die PDF-Datei kann nicht erzeugt werden."));
             return false;
         }
         paintSlip(p, job);
@@ -161,7 +162,7 @@ SlipResult<QImage> loadSlipPicture(const QString& path)
         return r;
     QImageReader reader(path);
     if (!reader.read(&r.value)) {
-        r.error = QStringLiteral("Das Bild des Scheines „%1“ kann nicht geladen werden: %2")
+        r.error = translate(QStringLiteral("Das Bild des Scheines „%1“ kann nicht geladen werden: %2"))
                       .arg(path, reader.errorString());
         r.value = QImage();
     }

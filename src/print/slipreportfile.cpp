@@ -1,5 +1,6 @@
 #include "print/slipreportfile.h"
 
+#include "platform/programtexts.h"
 #include "platform/savefile.h"
 
 #include <QCryptographicHash>
@@ -23,8 +24,8 @@ constexpr int kDigestSize = 32;
 constexpr double kMaxPageMm = 2000;
 constexpr int kMaxPosition = 100000;
 
-const QString kDamagedText = QStringLiteral("Die Datei „%1“ ist kein gespeicherter Bericht dieses Programms oder sie ist beschädigt.");
-const QString kUnreadableText = QStringLiteral("Die Datei „%1“ kann nicht gelesen werden: %2");
+QString damagedText() { return translate(QStringLiteral("Die Datei „%1“ ist kein gespeicherter Bericht dieses Programms oder sie ist beschädigt.")); }
+QString unreadableText() { return translate(QStringLiteral("Die Datei „%1“ kann nicht gelesen werden: %2")); }
 
 void writePoint(QDataStream& out, bool present, QPoint p) { out << present << qint32(p.x()) << qint32(p.y()); }
 
@@ -111,7 +112,7 @@ QByteArray slipReportBytes(const SlipReport& report)
 SlipResult<SlipReport> readSlipReport(const QByteArray& bytes, const QString& fileName)
 {
     SlipResult<SlipReport> r;
-    r.error = kDamagedText.arg(fileName);
+    r.error = damagedText().arg(fileName);
     if (!bytes.startsWith(kMagic) || bytes.size() < kMagic.size() + kDigestSize)
         return r;
     const QByteArray body = bytes.mid(kMagic.size(), bytes.size() - kMagic.size() - kDigestSize);
@@ -143,7 +144,7 @@ SlipResult<SlipReport> loadSlipReport(const QString& path)
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         SlipResult<SlipReport> r;
-        r.error = kUnreadableText.arg(name, file.errorString());
+        r.error = unreadableText().arg(name, file.errorString());
         return r;
     }
     return readSlipReport(file.readAll(), name);

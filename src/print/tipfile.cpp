@@ -2,6 +2,7 @@
 
 #include "calc/tipevaluation.h"
 #include "platform/dates.h"
+#include "platform/programtexts.h"
 #include "platform/savefile.h"
 #include "platform/textfile.h"
 
@@ -25,17 +26,17 @@ QString writeFailureReason(const QString& path)
     const QFileInfo target(path);
     const QFileInfo folder(target.absolutePath());
     if (!folder.isDir())
-        return QStringLiteral("den Ordner \"%1\" gibt es nicht").arg(shown(folder.filePath()));
+        return translate(QStringLiteral("den Ordner \"%1\" gibt es nicht")).arg(shown(folder.filePath()));
     if (target.isDir())
-        return QStringLiteral("dort liegt ein Ordner dieses Namens");
+        return translate(QStringLiteral("dort liegt ein Ordner dieses Namens"));
     if (!folder.isWritable())
-        return QStringLiteral("keine Schreibberechtigung für den Ordner \"%1\"").arg(shown(folder.filePath()));
-    return QStringLiteral("Schreibfehler (ist der Datenträger voll oder schreibgeschützt?)");
+        return translate(QStringLiteral("keine Schreibberechtigung für den Ordner \"%1\"")).arg(shown(folder.filePath()));
+    return translate(QStringLiteral("Schreibfehler (ist der Datenträger voll oder schreibgeschützt?)"));
 }
 
 QString writeFailure(const QString& path)
 {
-    return QStringLiteral("Die Datei \"%1\" konnte nicht gespeichert werden: %2.").arg(shown(path), writeFailureReason(path));
+    return translate(QStringLiteral("Die Datei \"%1\" konnte nicht gespeichert werden: %2.")).arg(shown(path), writeFailureReason(path));
 }
 
 } // namespace
@@ -58,7 +59,7 @@ bool isPresent(const TipRowTexts& row) { return !row[0].isEmpty(); }
 
 QString readFailure(const QString& fileName)
 {
-    return QStringLiteral("Die Tippdatei \"%1\" konnte nicht gelesen werden.").arg(shown(fileName));
+    return translate(QStringLiteral("Die Tippdatei \"%1\" konnte nicht gelesen werden.")).arg(shown(fileName));
 }
 
 } // namespace
@@ -125,7 +126,7 @@ QString savePresentRows(const QString& programFolder, double drawDate, const Tip
         *path = target;
     const QString folder = programFolder + QStringLiteral("Tipps");
     if (!QDir().mkpath(folder))
-        return QStringLiteral("Der Ordner \"%1\" konnte nicht angelegt werden.").arg(shown(folder));
+        return translate(QStringLiteral("Der Ordner \"%1\" konnte nicht angelegt werden.")).arg(shown(folder));
     return saveTextFile(target, presentRowsBytes(rows));
 }
 
@@ -165,8 +166,8 @@ bool isTicketNumberLine(const QString& line)
 
 QString ignoredTicketLineNote(const QString& fileName)
 {
-    return QStringLiteral("Die 13. Zeile der Tippdatei \"%1\" ist keine Scheinnummer und wurde nicht übernommen; "
-                          "die Scheinnummer bleibt, wie sie war.")
+    return translate(QStringLiteral("Die 13. Zeile der Tippdatei \"%1\" ist keine Scheinnummer und wurde nicht übernommen; "
+                          "die Scheinnummer bleibt, wie sie war."))
         .arg(shown(fileName));
 }
 
@@ -191,7 +192,7 @@ TipFileContent readTipFile(QIODevice& device, const QString& fileName)
         if (bytes.endsWith('\r'))
             bytes.chop(1);
         if (cutOff || bytes.size() > MaxLineBytes) {
-            content.error = QStringLiteral("Die Datei \"%1\" ist keine Tippdatei: Zeile %2 ist zu lang.")
+            content.error = translate(QStringLiteral("Die Datei \"%1\" ist keine Tippdatei: Zeile %2 ist zu lang."))
                                 .arg(shown(fileName), QString::number(n));
             break;
         }
@@ -211,23 +212,23 @@ TipFileContent readTipFile(const QString& path)
     TipFileContent content;
     const QFileInfo info(path);
     if (!info.exists()) {
-        content.error = QStringLiteral("Die Tippdatei \"%1\" gibt es nicht.").arg(shown(path));
+        content.error = translate(QStringLiteral("Die Tippdatei \"%1\" gibt es nicht.")).arg(shown(path));
         return content;
     }
     if (info.isDir()) {
-        content.error = QStringLiteral("\"%1\" ist ein Ordner und keine Tippdatei.").arg(shown(path));
+        content.error = translate(QStringLiteral("\"%1\" ist ein Ordner und keine Tippdatei.")).arg(shown(path));
         return content;
     }
     if (!info.isFile()) {
         // a pipe or a device could block or never end
-        content.error = QStringLiteral("\"%1\" ist keine gewöhnliche Datei und keine Tippdatei.").arg(shown(path));
+        content.error = translate(QStringLiteral("\"%1\" ist keine gewöhnliche Datei und keine Tippdatei.")).arg(shown(path));
         return content;
     }
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         content.error = info.isReadable()
-                            ? QStringLiteral("Die Tippdatei \"%1\" konnte nicht geöffnet werden.").arg(shown(path))
-                            : QStringLiteral("Keine Berechtigung, die Tippdatei \"%1\" zu lesen.").arg(shown(path));
+                            ? translate(QStringLiteral("Die Tippdatei \"%1\" konnte nicht geöffnet werden.")).arg(shown(path))
+                            : translate(QStringLiteral("Keine Berechtigung, die Tippdatei \"%1\" zu lesen.")).arg(shown(path));
         return content;
     }
     return readTipFile(file, path);

@@ -1,6 +1,7 @@
 #include "print/tiptext.h"
 
 #include "platform/dates.h"
+#include "platform/programtexts.h"
 #include "platform/strconv.h"
 
 #include <cmath>
@@ -51,9 +52,9 @@ TipText build(const TipFieldTexts& rows, double currentDrawDate, bool saturdayDr
                 // an incomplete row stops everything: no half-written tip text
                 result.failedRow = r + 1;
                 const QString what = fields[p].isEmpty()
-                                         ? QStringLiteral("Feld %1 ist leer").arg(p + 1)
-                                         : QStringLiteral("\"%1\" in Feld %2 ist keine ganze Zahl").arg(fields[p], QString::number(p + 1));
-                result.error = QStringLiteral("Tipp %1 ist unvollständig: %2. Tipp.txt wurde nicht geschrieben.")
+                                         ? translate(QStringLiteral("Feld %1 ist leer")).arg(p + 1)
+                                         : translate(QStringLiteral("\"%1\" in Feld %2 ist keine ganze Zahl")).arg(fields[p], QString::number(p + 1));
+                result.error = translate(QStringLiteral("Tipp %1 ist unvollständig: %2. Tipp.txt wurde nicht geschrieben."))
                                    .arg(QString::number(r + 1), what);
                 return result;
             }

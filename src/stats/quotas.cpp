@@ -1,6 +1,7 @@
 #include "stats/quotas.h"
 
 #include "platform/dates.h"
+#include "platform/programtexts.h"
 #include "platform/strconv.h"
 #include "platform/textfile.h"
 #include "platform/urltext.h"
@@ -36,7 +37,7 @@ PrizeComputation computePrizes(const std::array<QString, PrizeClassCount>& count
 {
     PrizeComputation c;
     auto notANumber = [](const QString& text) {
-        return QStringLiteral("\"%1\" ist keine gültige Zahl.").arg(text);
+        return translate(QStringLiteral("\"%1\" ist keine gültige Zahl.")).arg(text);
     };
     std::array<int, PrizeClassCount> n{};
     for (int k = 0; k < PrizeClassCount; ++k) {

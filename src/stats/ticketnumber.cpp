@@ -2,6 +2,7 @@
 
 #include "draws/drawsfile.h"
 #include "platform/dates.h"
+#include "platform/programtexts.h"
 
 #include <QtGlobal>
 
@@ -127,11 +128,11 @@ TicketCheck checkTicketNumber(const TicketDigits& digits, const QList<DrawRecord
         check.found = true;
         check.super6 = super6;
         check.drawDate = r.date;
-        check.message = QStringLiteral("LosNr. wurde am ") + dates::formatDate(r.date)
-                        + (super6 ? QStringLiteral(" bei der Super 6 gezogen") : QStringLiteral(" im Spiel 77 gezogen"));
+        check.message = translate(QStringLiteral("LosNr. wurde am ")) + dates::formatDate(r.date)
+                        + (super6 ? translate(QStringLiteral(" bei der Super 6 gezogen")) : translate(QStringLiteral(" im Spiel 77 gezogen")));
         return check;
     }
-    check.message = QStringLiteral("Losnummer noch nie als Super6 oder Spiel 77 Gewinnzahl gezogen");
+    check.message = translate(QStringLiteral("Losnummer noch nie als Super6 oder Spiel 77 Gewinnzahl gezogen"));
     return check;
 }
 

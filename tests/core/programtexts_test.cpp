@@ -110,4 +110,30 @@ TEST(ProgramTextWords, EveryTranslatedTextIsInEveryWordList)
     EXPECT_EQ(lists, 8);
 }
 
+// The shipped file of each language, as the program reads it, gives every such text its
+// translation: a word list changed without writing the files again, or a text whose
+// leading blank the file loses, shows German.
+TEST_F(ProgramTextsTest, ShippedFilesTranslateEveryText)
+{
+    const QStringList texts = translatedInSources();
+    for (const zp::lang::Language& l : zp::lang::languages()) {
+        if (l.index == 0)
+            continue;
+        const QString code = QString::fromLatin1(l.code);
+        const zp::lang::LinesFile file =
+            zp::lang::readLines(kSource + QStringLiteral("resources/bin/land/") + zp::ProgramTexts::fileName(code));
+        ASSERT_EQ(file.state, zp::lang::FileState::Read) << l.code;
+        zp::ProgramTexts::instance().replace(zp::ProgramTexts::fromLines(file.lines));
+        const zp::lang::Dictionary d = zp::lang::Dictionary::parse(
+            zp::lang::readLines(kSource + QStringLiteral("resources/translations/") + code + QStringLiteral(".txt")).lines.join(u'\n'));
+        QStringList wrong;
+        for (const QString& t : texts) {
+            const QString expected = d.translate(t).value_or(t);
+            if (zp::translate(t) != expected)
+                wrong << t + QStringLiteral(" -> ") + zp::translate(t);
+        }
+        EXPECT_TRUE(wrong.isEmpty()) << l.code << ":\n" << wrong.join(u'\n').toStdString();
+    }
+}
+
 } // namespace

@@ -111,7 +111,7 @@ TEST_F(Dispatcher, EscapeHandsInAndTheServiceAnswerStartsThePortalAddress)
         << address.toStdString();
     EXPECT_TRUE(address.contains(QStringLiteral("&Losnummer=1234567&")));
     EXPECT_TRUE(address.endsWith(QStringLiteral("&ref=123456")));
-    EXPECT_EQ(zpt::statusText(f, 1), QString::fromUtf8(zp::portal::kOpenedStatusText));
+    EXPECT_EQ(zpt::statusText(f, 1), zp::portal::openedStatusText());
     EXPECT_TRUE(p.dialogs.errors.isEmpty()) << p.dialogs.errors.join('|').toStdString();
     EXPECT_EQ(f->state().losnummer, QStringLiteral("1234567"));
     EXPECT_EQ(p.settings().readString(QStringLiteral("Losnummer")), QStringLiteral("1234567"));
@@ -223,7 +223,7 @@ TEST_F(Dispatcher, WhileTheServiceIsSlowASecondHandInAndOtherLongActionsAreRefus
         f->controls().handIn->click();
         f->controls().calculate->click();
         f->controls().updateButton->click();
-        busyMessages = int(p.dialogs.messages.mid(before).count(QString::fromUtf8(zp::kHandInBusyText)));
+        busyMessages = int(p.dialogs.messages.mid(before).count(zp::handInBusyText()));
         QApplication::processEvents();
         waiting = false;
         server.release();

@@ -1,5 +1,6 @@
 // Every text a user can read on a form, in every language: each is in every word list, and
 // a switch puts each word list's wording on it, also on the forms the program makes anew.
+#include "app/forms.h"
 #include "app/languageswitch.h"
 #include "core/languagefiles.h"
 #include "draws/drawsfile.h"
@@ -9,6 +10,9 @@
 #include "draws/ui/drawentryform.h"
 #include "fixtures/drawfixtures.h"
 #include "online/ui/mailclientform.h"
+#include "print/ui/printfontdialog.h"
+#include "print/ui/slippreview.h"
+#include "print/ui/slipreportform.h"
 #include "platform/programtexts.h"
 #include "program.h"
 
@@ -19,6 +23,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFontDialog>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QListWidget>
@@ -48,6 +53,15 @@ bool isData(const QString& text)
            || value.match(t).hasMatch();
 }
 
+// Qt's font chooser inside a form of ours speaks through Qt's own translations.
+bool insideQtChooser(const QWidget* w, const QWidget* form)
+{
+    for (; w && w != form; w = w->parentWidget())
+        if (qobject_cast<const QFontDialog*>(w))
+            return true;
+    return false;
+}
+
 QString vertical(const QString& text)
 {
     // the banners stand one letter a line
@@ -71,6 +85,8 @@ QList<Shown> shownTexts(QWidget* form)
             continue;
         if (w->isWindow() && w != form)
             continue;   // a form of its own
+        if (insideQtChooser(w, form))
+            continue;
         add(w, w->toolTip());
         if (auto* l = qobject_cast<QLabel*>(w))
             add(w, l->text());
@@ -153,6 +169,14 @@ protected:
         f->BitBtn8Click();
         entry.execForm = exec;
         m.insert(QStringLiteral("Form6 (Berechnung)"), shownTexts(static_cast<zp::CalculationView&>(*f).newWeightingForm()));
+        // the report preview and the print dialogs, made when the user opens them
+        zp::TForm4& report = *zp::forms().form4;
+        zp::SlipPreview preview(report);
+        m.insert(QStringLiteral("SlipPreview"), shownTexts(&preview));
+        zp::SlipPageSetup setup(report.pageLayout());
+        m.insert(QStringLiteral("SlipPageSetup"), shownTexts(&setup));
+        zp::PrintFontDialog fonts(QFont(), Qt::black);
+        m.insert(QStringLiteral("PrintFontDialog"), shownTexts(&fonts));
         return m;
     }
 

@@ -5,6 +5,11 @@
 
 namespace zp {
 
+QString handInBusyText()
+{
+    return translate(QStringLiteral("Die Tipps werden gerade abgegeben. Bitte warten Sie, bis die Abgabe beendet ist."));
+}
+
 bool refuseWhileBusy(const RunFlags& flags)
 {
     if (flags.drawUpdateRunning) {
@@ -18,7 +23,7 @@ bool refuseWhileBusy(const RunFlags& flags)
         return true;
     }
     if (flags.handInRunning) {
-        Dialogs::current().showMessage(QString::fromUtf8(kHandInBusyText));
+        Dialogs::current().showMessage(handInBusyText());
         return true;
     }
     return false;

@@ -2,10 +2,12 @@
 // Long actions that let events through must not have another long action run inside them.
 #include "core/mainstate.h"
 
+#include <QString>
+
 namespace zp {
 
-inline constexpr char kHandInBusyText[] =
-    "Die Tipps werden gerade abgegeben. Bitte warten Sie, bis die Abgabe beendet ist.";
+// What the user is told when a hand-in is under way, in the chosen language.
+QString handInBusyText();
 
 // True (after telling the user) when a calculation, the draw update or a hand-in is under way.
 bool refuseWhileBusy(const RunFlags& flags);

@@ -22,9 +22,11 @@ namespace {
 constexpr int kChooserWaitMs = 3000;
 
 // shown in place of the browser; %1 the module's file name, %2 the loader's reason
-const char16_t* const kEngineMissingText =
-    u"Der eingebaute Browser kann nicht gestartet werden: das Modul %1 fehlt im Programmordner "
-    u"oder lässt sich nicht laden (%2).";
+QString engineMissingText()
+{
+    return translate(QStringLiteral("Der eingebaute Browser kann nicht gestartet werden: das Modul %1 fehlt im "
+                                    "Programmordner oder lässt sich nicht laden (%2)."));
+}
 
 } // namespace
 
@@ -83,7 +85,7 @@ BrowserView* TWebbrow::webBrowser1()
     QString error;
     BrowserEngine* engine = browserEngine(&error);
     if (!engine) {
-        engineMissing_ = new QLabel(QString::fromUtf16(kEngineMissingText).arg(browserModuleFileName(), error), this);
+        engineMissing_ = new QLabel(engineMissingText().arg(browserModuleFileName(), error), this);
         engineMissing_->setObjectName(QStringLiteral("EngineMissing"));
         engineMissing_->setWordWrap(true);
         engineMissing_->setAlignment(Qt::AlignCenter);

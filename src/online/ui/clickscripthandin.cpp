@@ -24,9 +24,11 @@ namespace zp {
 
 namespace {
 
-const char kNoWebDownloadText[] =
-    "Die Download-Adresse des Klickhelfers („%1“, Einstellung ClickScriptDownloadURL) ist keine http- oder "
-    "https-Adresse; sie wird nicht geöffnet.";
+QString noWebDownloadText()
+{
+    return translate(QStringLiteral("Die Download-Adresse des Klickhelfers („%1“, Einstellung ClickScriptDownloadURL) "
+                                    "ist keine http- oder https-Adresse; sie wird nicht geöffnet."));
+}
 
 } // namespace
 
@@ -113,7 +115,7 @@ ClickScriptHandIn::ScriptResult ClickScriptHandIn::AutoWebScript(QString* error)
                 translate(QStringLiteral("Quenzels Klickhelfer ist nicht installiert. Für seinen Download ist keine Adresse "
                                          "eingestellt (Einstellung ClickScriptDownloadURL).")));
         } else if (download.isEmpty()) {
-            Dialogs::current().showMessage(translate(QString::fromUtf8(kNoWebDownloadText)).arg(state_.clickScriptDownloadUrl));
+            Dialogs::current().showMessage(noWebDownloadText().arg(state_.clickScriptDownloadUrl));
         } else if (Dialogs::current().askYesNo(translate(QStringLiteral("Quenzels Klickhelfer installieren?")),
                                                translate(QStringLiteral("Klickhelfer jetzt installieren?")))) {
             openAddress(download);

@@ -197,7 +197,7 @@ void TMailerForm::MailFormHTMLButtonClick() { HTMLBody->setPlainText(htmlFromPla
 void TMailerForm::btnAttachmentClick()
 {
     FileDialogRequest request;
-    request.filter = QStringLiteral("Alle Dateien|*");
+    request.filter = translate(QStringLiteral("Alle Dateien|*"));
     const QString path = FileDialogs::current().openFileName(request);
     if (!path.isEmpty())
         ledAttachment->appendPlainText(path);

@@ -4,6 +4,7 @@
 #include "platform/eventwait.h"
 #include "platform/httpclient.h"
 #include "platform/programfolder.h"
+#include "platform/programtexts.h"
 #include "platform/ui/busycursor.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/dialogs.h"
@@ -24,9 +25,11 @@ namespace zp {
 
 namespace {
 
-const char kInsecureServerText[] =
-    "Die Click-Scripts werden nur über https erneuert. Die Adresse „%1“ (Einstellung ScriptServerURL) wird "
-    "dafür nicht verwendet; die Vorlage bleibt, wie sie ist.";
+QString insecureServerText()
+{
+    return translate(QStringLiteral("Die Click-Scripts werden nur über https erneuert. Die Adresse „%1“ (Einstellung "
+                                    "ScriptServerURL) wird dafür nicht verwendet; die Vorlage bleibt, wie sie ist."));
+}
 
 } // namespace
 
@@ -143,7 +146,7 @@ void TQKSForm::BitBtn2Click()
     lastRefresh_ = outcome;
     // the OK still counts; the local template stays as it was
     if (outcome == scriptrefresh::Outcome::InsecureAddress)
-        Dialogs::current().showMessage(QString::fromUtf8(kInsecureServerText).arg(server.trimmed()));
+        Dialogs::current().showMessage(insecureServerText().arg(server.trimmed()));
     accept();
 }
 

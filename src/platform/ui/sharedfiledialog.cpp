@@ -1,5 +1,8 @@
 #include "platform/ui/sharedfiledialog.h"
 
+#include "platform/programtexts.h"
+
+
 namespace zp {
 
 SharedFileDialog::SharedFileDialog(const QString& name, Kind kind, QObject* parent) : QObject(parent), kind_(kind)
@@ -9,7 +12,8 @@ SharedFileDialog::SharedFileDialog(const QString& name, Kind kind, QObject* pare
 
 QString SharedFileDialog::execute()
 {
-    const FileDialogRequest r{defaultExt, filter, fileName};
+    // the filter's name is German where it is set (Tippdatei, Textdatei)
+    const FileDialogRequest r{defaultExt, translate(filter), fileName};
     const QString chosen = kind_ == Kind::Save ? FileDialogs::current().saveFileName(r)
                                                : FileDialogs::current().openFileName(r);
     if (!chosen.isEmpty())

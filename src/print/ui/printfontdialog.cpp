@@ -1,5 +1,6 @@
 #include "print/ui/printfontdialog.h"
 
+#include "platform/programtexts.h"
 #include "print/slippainter.h"
 
 #include <QColorDialog>
@@ -15,8 +16,8 @@ namespace zp {
 
 namespace {
 
-const QString kTitle = QStringLiteral("Schriftart");
-const QString kColourLabel = QStringLiteral("Farbe:");
+QString titleText() { return translate(QStringLiteral("Schriftart")); }
+QString colourLabelText() { return translate(QStringLiteral("Farbe:")); }
 
 } // namespace
 
@@ -24,7 +25,7 @@ PrintFontDialog::PrintFontDialog(const QFont& printFont, const QColor& colour, Q
     : QDialog(parent), printFont_(printFont), shown_(resolvedPrintFont(printFont))
 {
     setObjectName(QStringLiteral("PrintFontDialog"));
-    setWindowTitle(kTitle);
+    setWindowTitle(titleText());
     auto* layout = new QVBoxLayout(this);
 
     // Qt's font chooser, embedded without its own buttons
@@ -37,7 +38,7 @@ PrintFontDialog::PrintFontDialog(const QFont& printFont, const QColor& colour, Q
     layout->addWidget(fonts_);
 
     auto* colourRow = new QHBoxLayout;
-    auto* label = new QLabel(kColourLabel, this);
+    auto* label = new QLabel(colourLabelText(), this);
     colourButton_ = new QPushButton(this);
     colourButton_->setObjectName(QStringLiteral("colourButton"));
     colourButton_->setAutoDefault(false);

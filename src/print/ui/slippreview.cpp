@@ -1,6 +1,7 @@
 #include "print/ui/slippreview.h"
 
 #include "platform/dates.h"
+#include "platform/programtexts.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/filedialogs.h"
 #include "print/ui/slipreportform.h"
@@ -27,30 +28,30 @@ namespace zp {
 
 namespace {
 
-const QString kFitPage = QStringLiteral("Ganze Seite");
-const QString kFitWidth = QStringLiteral("Seitenbreite");
+QString fitPageText() { return translate(QStringLiteral("Ganze Seite")); }
+QString fitWidthText() { return translate(QStringLiteral("Seitenbreite")); }
 const QString kActualSize = QStringLiteral("100 %");
-const QString kZoomIn = QStringLiteral("Vergrößern");
-const QString kZoomOut = QStringLiteral("Verkleinern");
-const QString kFirstPage = QStringLiteral("Erste Seite");
-const QString kPreviousPage = QStringLiteral("Vorherige Seite");
-const QString kNextPage = QStringLiteral("Nächste Seite");
-const QString kLastPage = QStringLiteral("Letzte Seite");
-const QString kPortrait = QStringLiteral("Hochformat");
-const QString kLandscape = QStringLiteral("Querformat");
-const QString kPageSetup = QStringLiteral("Seite einrichten");
-const QString kPrint = QStringLiteral("Drucken");
-const QString kSavePdf = QStringLiteral("Als PDF speichern");
-const QString kSaveReport = QStringLiteral("Bericht speichern");
-const QString kLoadReport = QStringLiteral("Bericht laden");
-const QString kSearchPlaceholder = QStringLiteral("Text suchen");
-const QString kFindNext = QStringLiteral("Weitersuchen");
-const QString kClose = QStringLiteral("Schließen");
-const QString kNotFound = QStringLiteral("Der Text „%1“ kommt im Bericht nicht vor.");
-const QString kReportFilter = QStringLiteral("Ziffernpilot-Bericht|*.zpr");
-const QString kPdfFilter = QStringLiteral("PDF-Datei|*.pdf");
-const QString kPaperLabel = QStringLiteral("Papier:");
-const QString kOrientationLabel = QStringLiteral("Ausrichtung:");
+QString zoomInText() { return translate(QStringLiteral("Vergrößern")); }
+QString zoomOutText() { return translate(QStringLiteral("Verkleinern")); }
+QString firstPageText() { return translate(QStringLiteral("Erste Seite")); }
+QString previousPageText() { return translate(QStringLiteral("Vorherige Seite")); }
+QString nextPageText() { return translate(QStringLiteral("Nächste Seite")); }
+QString lastPageText() { return translate(QStringLiteral("Letzte Seite")); }
+QString portraitText() { return translate(QStringLiteral("Hochformat")); }
+QString landscapeText() { return translate(QStringLiteral("Querformat")); }
+QString pageSetupText() { return translate(QStringLiteral("Seite einrichten")); }
+QString printText() { return translate(QStringLiteral("Drucken")); }
+QString savePdfText() { return translate(QStringLiteral("Als PDF speichern")); }
+QString saveReportText() { return translate(QStringLiteral("Bericht speichern")); }
+QString loadReportText() { return translate(QStringLiteral("Bericht laden")); }
+QString searchPlaceholderText() { return translate(QStringLiteral("Text suchen")); }
+QString findNextText() { return translate(QStringLiteral("Weitersuchen")); }
+QString closeText() { return translate(QStringLiteral("Schließen")); }
+QString notFoundText() { return translate(QStringLiteral("Der Text „%1“ kommt im Bericht nicht vor.")); }
+QString reportFilterText() { return translate(QStringLiteral("Ziffernpilot-Bericht|*.zpr")); }
+QString pdfFilterText() { return translate(QStringLiteral("PDF-Datei|*.pdf")); }
+QString paperLabelText() { return translate(QStringLiteral("Papier:")); }
+QString orientationLabelText() { return translate(QStringLiteral("Ausrichtung:")); }
 const QString kOtherPaper = QStringLiteral("%1 × %2 mm");
 
 // The report's papers, named upright in millimetres.
@@ -79,7 +80,7 @@ QIcon previewIcon(const QString& name)
 SlipPreview::SlipPreview(TForm4& report, QWidget* parent) : QDialog(parent), report_(report)
 {
     setObjectName(QStringLiteral("SlipPreview"));
-    setWindowTitle(QString::fromUtf8(kSlipReportTitle));
+    setWindowTitle(translate(QString::fromUtf8(kSlipReportTitle)));
     setWindowFlags(windowFlags() | Qt::WindowMaximizeButtonHint);
 
     auto* layout = new QVBoxLayout(this);
@@ -95,24 +96,24 @@ SlipPreview::SlipPreview(TForm4& report, QWidget* parent) : QDialog(parent), rep
         pages_->setText(QStringLiteral("%1 / %2").arg(view_->currentPage()).arg(view_->pageCount()));
     });
 
-    addAction(Action::FitPage, QStringLiteral("fitPageAction"), kFitPage, QStringLiteral("zoom-fit-page"));
-    addAction(Action::FitWidth, QStringLiteral("fitWidthAction"), kFitWidth, QStringLiteral("zoom-fit-width"));
+    addAction(Action::FitPage, QStringLiteral("fitPageAction"), fitPageText(), QStringLiteral("zoom-fit-page"));
+    addAction(Action::FitWidth, QStringLiteral("fitWidthAction"), fitWidthText(), QStringLiteral("zoom-fit-width"));
     addAction(Action::ActualSize, QStringLiteral("actualSizeAction"), kActualSize, {});
-    addAction(Action::ZoomIn, QStringLiteral("zoomInAction"), kZoomIn, QStringLiteral("zoom-in"));
-    addAction(Action::ZoomOut, QStringLiteral("zoomOutAction"), kZoomOut, QStringLiteral("zoom-out"));
-    addAction(Action::FirstPage, QStringLiteral("firstPageAction"), kFirstPage, QStringLiteral("go-first"));
-    addAction(Action::PreviousPage, QStringLiteral("previousPageAction"), kPreviousPage, QStringLiteral("go-previous"));
-    addAction(Action::NextPage, QStringLiteral("nextPageAction"), kNextPage, QStringLiteral("go-next"));
-    addAction(Action::LastPage, QStringLiteral("lastPageAction"), kLastPage, QStringLiteral("go-last"));
-    addAction(Action::Portrait, QStringLiteral("portraitAction"), kPortrait, QStringLiteral("layout-portrait"));
-    addAction(Action::Landscape, QStringLiteral("landscapeAction"), kLandscape, QStringLiteral("layout-landscape"));
-    addAction(Action::PageSetup, QStringLiteral("pageSetupAction"), kPageSetup, QStringLiteral("page-setup"));
-    addAction(Action::Print, QStringLiteral("printAction"), kPrint, QStringLiteral("printer"));
-    addAction(Action::SavePdf, QStringLiteral("savePdfAction"), kSavePdf, {});
-    addAction(Action::SaveReport, QStringLiteral("saveReportAction"), kSaveReport, {});
-    addAction(Action::LoadReport, QStringLiteral("loadReportAction"), kLoadReport, {});
-    addAction(Action::FindNext, QStringLiteral("findNextAction"), kFindNext, {});
-    addAction(Action::Close, QStringLiteral("closeAction"), kClose, {});
+    addAction(Action::ZoomIn, QStringLiteral("zoomInAction"), zoomInText(), QStringLiteral("zoom-in"));
+    addAction(Action::ZoomOut, QStringLiteral("zoomOutAction"), zoomOutText(), QStringLiteral("zoom-out"));
+    addAction(Action::FirstPage, QStringLiteral("firstPageAction"), firstPageText(), QStringLiteral("go-first"));
+    addAction(Action::PreviousPage, QStringLiteral("previousPageAction"), previousPageText(), QStringLiteral("go-previous"));
+    addAction(Action::NextPage, QStringLiteral("nextPageAction"), nextPageText(), QStringLiteral("go-next"));
+    addAction(Action::LastPage, QStringLiteral("lastPageAction"), lastPageText(), QStringLiteral("go-last"));
+    addAction(Action::Portrait, QStringLiteral("portraitAction"), portraitText(), QStringLiteral("layout-portrait"));
+    addAction(Action::Landscape, QStringLiteral("landscapeAction"), landscapeText(), QStringLiteral("layout-landscape"));
+    addAction(Action::PageSetup, QStringLiteral("pageSetupAction"), pageSetupText(), QStringLiteral("page-setup"));
+    addAction(Action::Print, QStringLiteral("printAction"), printText(), QStringLiteral("printer"));
+    addAction(Action::SavePdf, QStringLiteral("savePdfAction"), savePdfText(), {});
+    addAction(Action::SaveReport, QStringLiteral("saveReportAction"), saveReportText(), {});
+    addAction(Action::LoadReport, QStringLiteral("loadReportAction"), loadReportText(), {});
+    addAction(Action::FindNext, QStringLiteral("findNextAction"), findNextText(), {});
+    addAction(Action::Close, QStringLiteral("closeAction"), closeText(), {});
     action(Action::SaveReport)->setIcon(style()->standardIcon(QStyle::SP_DialogSaveButton));
     action(Action::LoadReport)->setIcon(style()->standardIcon(QStyle::SP_DialogOpenButton));
     action(Action::Portrait)->setCheckable(true);
@@ -120,7 +121,7 @@ SlipPreview::SlipPreview(TForm4& report, QWidget* parent) : QDialog(parent), rep
 
     search_ = new QLineEdit(this);
     search_->setObjectName(QStringLiteral("searchEdit"));
-    search_->setPlaceholderText(kSearchPlaceholder);
+    search_->setPlaceholderText(searchPlaceholderText());
     search_->setClearButtonEnabled(true);
     search_->setMaximumWidth(160);
     pages_ = new QLabel(this);
@@ -207,7 +208,7 @@ void SlipPreview::refresh()
 SlipPageSetup::SlipPageSetup(const QPageLayout& page, QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("SlipPageSetup"));
-    setWindowTitle(kPageSetup);
+    setWindowTitle(pageSetupText());
     auto* form = new QFormLayout(this);
     paper_ = new QComboBox(this);
     paper_->setObjectName(QStringLiteral("paperBox"));
@@ -225,17 +226,17 @@ SlipPageSetup::SlipPageSetup(const QPageLayout& page, QWidget* parent) : QDialog
         index = paper_->count() - 1;
     }
     paper_->setCurrentIndex(index);
-    form->addRow(kPaperLabel, paper_);
+    form->addRow(paperLabelText(), paper_);
 
-    portrait_ = new QRadioButton(kPortrait, this);
+    portrait_ = new QRadioButton(portraitText(), this);
     portrait_->setObjectName(QStringLiteral("portraitButton"));
-    landscape_ = new QRadioButton(kLandscape, this);
+    landscape_ = new QRadioButton(landscapeText(), this);
     landscape_->setObjectName(QStringLiteral("landscapeButton"));
     (page.orientation() == QPageLayout::Landscape ? landscape_ : portrait_)->setChecked(true);
     auto* turn = new QHBoxLayout;
     turn->addWidget(portrait_);
     turn->addWidget(landscape_);
-    form->addRow(kOrientationLabel, turn);
+    form->addRow(orientationLabelText(), turn);
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     form->addRow(buttons);
@@ -271,7 +272,7 @@ void SlipPreview::print()
 void SlipPreview::savePdf()
 {
     const QString path =
-        FileDialogs::current().saveFileName({QStringLiteral("pdf"), kPdfFilter, defaultFileName(QStringLiteral("pdf"))});
+        FileDialogs::current().saveFileName({QStringLiteral("pdf"), pdfFilterText(), defaultFileName(QStringLiteral("pdf"))});
     if (path.isEmpty())
         return;
     QString error;
@@ -282,7 +283,7 @@ void SlipPreview::savePdf()
 void SlipPreview::saveReport()
 {
     const QString path = FileDialogs::current().saveFileName(
-        {QString::fromLatin1(kSlipReportExtension), kReportFilter, defaultFileName(QString::fromLatin1(kSlipReportExtension))});
+        {QString::fromLatin1(kSlipReportExtension), reportFilterText(), defaultFileName(QString::fromLatin1(kSlipReportExtension))});
     if (path.isEmpty())
         return;
     QString error;
@@ -293,7 +294,7 @@ void SlipPreview::saveReport()
 void SlipPreview::loadReport()
 {
     const QString path = FileDialogs::current().openFileName(
-        {QString::fromLatin1(kSlipReportExtension), kReportFilter, QString()});
+        {QString::fromLatin1(kSlipReportExtension), reportFilterText(), QString()});
     if (path.isEmpty())
         return;
     const SlipResult<bool> loaded = report_.loadReport(path);
@@ -312,7 +313,7 @@ void SlipPreview::findNext()
     const bool found = report_.findNext(query);
     refresh();
     if (!found)
-        Dialogs::current().showMessage(kNotFound.arg(query));
+        Dialogs::current().showMessage(notFoundText().arg(query));
 }
 
 } // namespace zp

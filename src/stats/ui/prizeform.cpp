@@ -151,7 +151,7 @@ void TForm9::SpeedButton2Click()
 {
     const QString address = quotaPageAddress(quotaPageUrl);
     if (address.isEmpty()) {
-        panels_[1]->setText(QStringLiteral("konnte Quote nicht laden"));
+        panels_[1]->setText(translate(QStringLiteral("konnte Quote nicht laden")));
         Dialogs::current().showMessage(translate(QStringLiteral(
             "Für die Gewinnquoten ist keine Adresse eingestellt (Einstellung QuotaPageURL in Pilot59.reg).")));
         return;
@@ -169,7 +169,7 @@ void TForm9::SpeedButton2Click()
         ~Enable() { b->setEnabled(true); }
     } enable{speedButton2_};
 
-    panels_[0]->setText(QStringLiteral("Loading"));
+    panels_[0]->setText(translate(QStringLiteral("Loading")));
     panels_[0]->repaint();
     HttpResponse response;
     runKeepingEventsAlive([&] {
@@ -184,11 +184,11 @@ void TForm9::SpeedButton2Click()
     const QString file = programFolder + QStringLiteral("Quoten.txt");
     QString error;
     const bool stored = writeFileAtomically(file, response.body, &error);
-    panels_[0]->setText(QStringLiteral("Received %1 bytes").arg(response.body.size()));
-    panels_[1]->setText(QStringLiteral("Keine Gewähr für die Richtigkeit der Zahlen!"));
+    panels_[0]->setText(translate(QStringLiteral("Received %1 bytes")).arg(response.body.size()));
+    panels_[1]->setText(translate(QStringLiteral("Keine Gewähr für die Richtigkeit der Zahlen!")));
     if (response.status > 200) {
-        panels_[0]->setText(QStringLiteral("Failed : %1 %2").arg(response.status).arg(response.reasonPhrase()).trimmed());
-        panels_[1]->setText(QStringLiteral("konnte Quote nicht laden"));
+        panels_[0]->setText(translate(QStringLiteral("Failed : %1 %2")).arg(response.status).arg(response.reasonPhrase()).trimmed());
+        panels_[1]->setText(translate(QStringLiteral("konnte Quote nicht laden")));
         QFile::remove(file);
         return;
     }
@@ -203,11 +203,11 @@ void TForm9::SpeedButton2Click()
     if (page.quotas) {
         for (int k = 0; k < PrizeClassCount; ++k)
             quotas_[std::size_t(k)]->setText((*page.quotas)[std::size_t(k)]);
-        panels_[0]->setText(QStringLiteral("Angabe ohne Gewähr"));
-        panels_[1]->setText(QStringLiteral("Quote für den %1 geladen").arg(dates::formatShortDate(drawDate)));
+        panels_[0]->setText(translate(QStringLiteral("Angabe ohne Gewähr")));
+        panels_[1]->setText(translate(QStringLiteral("Quote für den %1 geladen")).arg(dates::formatShortDate(drawDate)));
         return;
     }
-    panels_[1]->setText(QStringLiteral("konnte Quote nicht laden"));
+    panels_[1]->setText(translate(QStringLiteral("konnte Quote nicht laden")));
     if (!stored)
         Dialogs::current().showError(error);
     else if (page.dateFound)
