@@ -198,13 +198,7 @@ std::optional<QString> Dictionary::translate(const QString& german, const QStrin
         it = map_.constFind(QStringView(german).trimmed().toString());
     if (it == map_.constEnd())
         return std::nullopt;
-    QString t = *it;
-    qsizetype blanks = 0;
-    while (blanks < german.size() && german[german.size() - 1 - blanks] == u' ')
-        ++blanks;
-    if (blanks && !t.endsWith(u' '))
-        t += QString(blanks, u' ');
-    return t;
+    return withTrailingBlanksOf(german, *it);
 }
 
 QStringList translateLines(const QStringList& german, const Dictionary& d, QStringList* missing,

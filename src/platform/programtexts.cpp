@@ -86,14 +86,18 @@ QString ProgramTexts::lookUp(const QString& german) const
         it = texts.constFind(escaped(german).trimmed());
     if (it == texts.constEnd() || it->isEmpty())
         return german;
-    QString t = unescaped(*it);
     // texts that end in blanks are joined with others
+    return withTrailingBlanksOf(german, unescaped(*it));
+}
+
+QString withTrailingBlanksOf(const QString& german, QString translated)
+{
     qsizetype blanks = 0;
     while (blanks < german.size() && german[german.size() - 1 - blanks] == u' ')
         ++blanks;
-    if (blanks && !t.endsWith(u' '))
-        t += QString(blanks, u' ');
-    return t;
+    if (blanks && !translated.endsWith(u' '))
+        translated += QString(blanks, u' ');
+    return translated;
 }
 
 QString ProgramTexts::fileName(const QString& code) { return QStringLiteral("texte.txt.") + code; }

@@ -16,6 +16,9 @@ namespace zp {
 
 QString translate(const QString& german);
 
+// A translation gets the blanks that end its German text (word lists lose them).
+QString withTrailingBlanksOf(const QString& german, QString translated);
+
 // The platform's own texts (the buttons of message boxes, file dialogs) from Qt's
 // translation for a language code of Qt's ("de", "en", "es", ...); German when Qt has none.
 void usePlatformLanguage(const QString& qtCode);

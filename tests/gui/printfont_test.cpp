@@ -1,4 +1,5 @@
 // "Schriftart" of the print dialog: the font as printed, the unchanged confirm, the colour.
+#include "modal.h"
 #include "program.h"
 
 #include "platform/registry.h"
@@ -17,20 +18,9 @@
 
 namespace {
 
-using zp::PrintFontDialog;
+using zpt::whenModal;
 
-template <class T>
-void whenModal(std::function<void(T&)> f, int tries = 2000)
-{
-    QTimer::singleShot(5, [f, tries] {
-        if (auto* d = qobject_cast<T*>(QApplication::activeModalWidget())) {
-            f(*d);
-            return;
-        }
-        if (tries > 0)
-            whenModal<T>(f, tries - 1);
-    });
-}
+using zp::PrintFontDialog;
 
 class PrintFontTest : public ::testing::Test {
 protected:

@@ -1,5 +1,7 @@
 // The report preview: the page as previewed goes to the PDF, through the print dialog to a
 // file and to a CUPS queue of the test's own; the report file; the text search.
+#include "modal.h"
+#include "rasterise.h"
 #include "cupsserver.h"
 #include "doubles.h"
 #include "testsupport.h"
@@ -25,36 +27,11 @@
 
 namespace {
 
+using zpt::whenModal;
+using zpt::rasterise;
+
 using zp::SlipPreview;
 using Act = zp::SlipPreview::Action;
-
-// Runs f on the next modal dialog of type T once it shows.
-template <class T>
-void whenModal(std::function<void(T&)> f, int tries = 2000)
-{
-    QTimer::singleShot(5, [f, tries] {
-        if (auto* d = qobject_cast<T*>(QApplication::activeModalWidget())) {
-            f(*d);
-            return;
-        }
-        if (tries > 0)
-            whenModal<T>(f, tries - 1);
-    });
-}
-
-QImage rasterise(const QString& pdf, int dpi)
-{
-    const QString tool = QStandardPaths::findExecutable(QStringLiteral("pdftoppm"));
-    if (tool.isEmpty())
-        return {};
-    const QString base = pdf + QStringLiteral(".raster");
-    QProcess p;
-    p.start(tool, {QStringLiteral("-r"), QString::number(dpi), QStringLiteral("-gray"), QStringLiteral("-singlefile"),
-                   pdf, base});
-    if (!p.waitForFinished(60000) || p.exitCode() != 0)
-        return {};
-    return QImage(base + QStringLiteral(".pgm"));
-}
 
 bool inkNear(const QImage& page, QPointF at, int radius)
 {

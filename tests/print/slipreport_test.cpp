@@ -1,3 +1,4 @@
+#include "rasterise.h"
 #include "print/slippainter.h"
 #include "testsupport.h"
 
@@ -14,6 +15,8 @@
 using namespace zp;
 
 namespace {
+
+using zpt::rasterise;
 
 bool isInk(QRgb c) { return qRed(c) < 110 && qGreen(c) < 110 && qBlue(c) < 110; }
 bool isBoxRed(QRgb c) { return qRed(c) > 150 && qGreen(c) < 90 && qBlue(c) < 90; }
@@ -47,21 +50,6 @@ QList<QPoint> printedLabels(const SlipJob& job)
         if (c)
             out.append(*c);
     return out;
-}
-
-// Rasterises a PDF with poppler at the given resolution into a grey image.
-QImage rasterise(const QString& pdf, int dpi)
-{
-    const QString tool = QStandardPaths::findExecutable(QStringLiteral("pdftoppm"));
-    if (tool.isEmpty())
-        return {};
-    const QString base = pdf + QStringLiteral(".raster");
-    QProcess p;
-    p.start(tool, {QStringLiteral("-r"), QString::number(dpi), QStringLiteral("-gray"), QStringLiteral("-singlefile"),
-                   pdf, base});
-    if (!p.waitForFinished(60000) || p.exitCode() != 0)
-        return {};
-    return QImage(base + QStringLiteral(".pgm"));
 }
 
 class SlipJobTest : public ::testing::Test {
