@@ -45,6 +45,18 @@ Prefetch& prefetch()
     return p;
 }
 
+// Plasma's platform theme (and those like it) brings its own icon engine, whose objects must
+// live on the main thread; the plain and GTK themes read the icon theme's files only.
+bool lookupMayRunElsewhere()
+{
+    const QString theme = qEnvironmentVariable("QT_QPA_PLATFORMTHEME").toLower();
+    const QString desktop = qEnvironmentVariable("XDG_CURRENT_DESKTOP").toUpper();
+    return (theme.isEmpty() || theme == QLatin1String("gtk3") || theme == QLatin1String("gnome")
+            || theme == QLatin1String("generic"))
+           && !desktop.contains(QLatin1String("KDE")) && !desktop.contains(QLatin1String("LXQT"))
+           && !desktop.contains(QLatin1String("DEEPIN"));
+}
+
 QIcon styleIcon(QStyle::StandardPixmap which)
 {
     finishStandardIcons();
@@ -104,13 +116,15 @@ QIcon standardIcon(QStyle::StandardPixmap which) { return QIcon(new DeferredStyl
 void prefetchStandardIcons(std::initializer_list<QStyle::StandardPixmap> which)
 {
     Prefetch& p = prefetch();
-    if (p.worker.joinable())
+    if (p.worker.joinable() || !lookupMayRunElsewhere())
         return;
     p.icons.clear();
     for (QStyle::StandardPixmap w : which)
         p.icons.emplace_back(w, QIcon());
-    // made here: the style belongs to the main thread
+    // made here: the style belongs to the main thread, and so do the platform theme's
+    // settings the icon theme's name is read from
     QStyle* style = QApplication::style();
+    (void)QIcon::themeName();
     p.worker = std::thread([style, &icons = p.icons] {
         for (auto& [w, icon] : icons)
             icon = style->standardIcon(w);

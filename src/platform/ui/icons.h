@@ -16,7 +16,8 @@ QIcon standardIcon(QStyle::StandardPixmap which);
 // forms: the first look through the icon theme reads the theme's index, and the main window's
 // first paint would otherwise wait for it. Needs the application and its style to exist, and
 // nothing else may use the icon theme until finishStandardIcons() (the icons above wait for it
-// themselves).
+// themselves). Where the desktop's platform theme brings its own icon engine the icons are
+// left to be looked up on the main thread as before.
 void prefetchStandardIcons(std::initializer_list<QStyle::StandardPixmap> which);
 // Waits for a lookup started above and keeps its icons; nothing if none runs.
 void finishStandardIcons();
