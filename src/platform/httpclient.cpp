@@ -88,7 +88,8 @@ struct HttpClient::Handle {
         initCurl();
         curl = curlLib().easy_init();
         // an empty cookie file switches the cookie engine on without reading a file
-        curlLib().easy_setopt(curl, CURLOPT_COOKIEFILE, "");
+        if (curl)
+            curlLib().easy_setopt(curl, CURLOPT_COOKIEFILE, "");
     }
     ~Handle() { curlLib().easy_cleanup(curl); }
 };
