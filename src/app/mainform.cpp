@@ -152,6 +152,38 @@ QWidget* row(QWidget* parent, std::initializer_list<QWidget*> widgets)
     return w;
 }
 
+// Lays a chart out only while its view is shown, and catches up as it is shown. The charts
+// sit on pages the window does not open on, at a size they never show; laying them out there
+// held up the window's first paint.
+class LayoutWhenShown : public QObject {
+public:
+    explicit LayoutWhenShown(QChartView* view) : QObject(view), view_(view), chart_(view->chart())
+    {
+        chart_->installEventFilter(this);
+        view_->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override
+    {
+        if (watched == chart_ && e->type() == QEvent::LayoutRequest && !view_->isVisible()) {
+            pending_ = true;
+            return true;
+        }
+        if (watched == view_ && e->type() == QEvent::Show && pending_) {
+            pending_ = false;
+            QEvent request(QEvent::LayoutRequest);
+            QCoreApplication::sendEvent(chart_, &request);
+        }
+        return false;
+    }
+
+private:
+    QChartView* view_;
+    QChart* chart_;
+    bool pending_ = false;
+};
+
 QChartView* makeChart(const QString& name, QWidget* parent)
 {
     auto* chart = new QChart;
@@ -159,6 +191,7 @@ QChartView* makeChart(const QString& name, QWidget* parent)
     auto* view = new QChartView(chart, parent);
     view->setObjectName(name);
     view->setRenderHint(QPainter::Antialiasing);
+    new LayoutWhenShown(view);
     return view;
 }
 

@@ -6,7 +6,7 @@
 #include <QRegularExpression>
 #include <QUrl>
 
-#include <curl/curl.h>
+#include "platform/curllib.h"
 
 #include <arpa/inet.h>
 #include <memory>
@@ -183,16 +183,16 @@ int onProgress(void* user, curl_off_t, curl_off_t, curl_off_t ultotal, curl_off_
 }
 
 struct MimeDeleter {
-    void operator()(curl_mime* m) const { curl_mime_free(m); }
+    void operator()(curl_mime* m) const { curlLib().mime_free(m); }
 };
 struct SlistDeleter {
-    void operator()(curl_slist* l) const { curl_slist_free_all(l); }
+    void operator()(curl_slist* l) const { curlLib().slist_free_all(l); }
 };
 using SlistPtr = std::unique_ptr<curl_slist, SlistDeleter>;
 
 bool append(SlistPtr& list, const QByteArray& line)
 {
-    curl_slist* next = curl_slist_append(list.get(), line.constData());
+    curl_slist* next = curlLib().slist_append(list.get(), line.constData());
     if (!next)
         return false;
     list.release();
@@ -202,29 +202,29 @@ bool append(SlistPtr& list, const QByteArray& line)
 
 bool addPart(CURL* curl, curl_mime* mime, const MimePart& p)
 {
-    curl_mimepart* part = curl_mime_addpart(mime);
+    curl_mimepart* part = curlLib().mime_addpart(mime);
     if (!part)
         return false;
     if (p.isMultipart()) {
-        curl_mime* sub = curl_mime_init(curl);
+        curl_mime* sub = curlLib().mime_init(curl);
         for (const MimePart& child : p.parts)
             if (!addPart(curl, sub, child)) {
-                curl_mime_free(sub);
+                curlLib().mime_free(sub);
                 return false;
             }
-        if (curl_mime_subparts(part, sub) != CURLE_OK) {
-            curl_mime_free(sub);
+        if (curlLib().mime_subparts(part, sub) != CURLE_OK) {
+            curlLib().mime_free(sub);
             return false;
         }
-        return curl_mime_type(part, p.contentType.constData()) == CURLE_OK;
+        return curlLib().mime_type(part, p.contentType.constData()) == CURLE_OK;
     }
-    bool ok = curl_mime_data(part, p.data.constData(), size_t(p.data.size())) == CURLE_OK
-              && curl_mime_type(part, p.contentType.constData()) == CURLE_OK
-              && curl_mime_encoder(part, p.encoding.constData()) == CURLE_OK;
+    bool ok = curlLib().mime_data(part, p.data.constData(), size_t(p.data.size())) == CURLE_OK
+              && curlLib().mime_type(part, p.contentType.constData()) == CURLE_OK
+              && curlLib().mime_encoder(part, p.encoding.constData()) == CURLE_OK;
     if (ok && !p.disposition.isEmpty()) {
         SlistPtr headers;
         ok = append(headers, "Content-Disposition: " + p.disposition)
-             && curl_mime_headers(part, headers.get(), 1) == CURLE_OK;
+             && curlLib().mime_headers(part, headers.get(), 1) == CURLE_OK;
         if (ok)
             headers.release();   // the part owns it now
     }
@@ -233,7 +233,7 @@ bool addPart(CURL* curl, curl_mime* mime, const MimePart& p)
 
 QString curlText(CURLcode code, const char* errbuf)
 {
-    return errbuf && *errbuf ? QString::fromLocal8Bit(errbuf).trimmed() : QString::fromLatin1(curl_easy_strerror(code));
+    return errbuf && *errbuf ? QString::fromLocal8Bit(errbuf).trimmed() : QString::fromLatin1(curlLib().easy_strerror(code));
 }
 
 QString germanError(CURLcode code, const char* errbuf, const Dialogue& d)
@@ -383,66 +383,66 @@ SmtpResult SmtpSender::send(const SmtpAccount& account, const OutgoingMail& mail
         d.host = shownHost;
         d.user = account.user;
 
-        std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> curl(curl_easy_init(), &curl_easy_cleanup);
+        std::unique_ptr<CURL, decltype(CurlLib::easy_cleanup)> curl(curlLib().easy_init(), curlLib().easy_cleanup);
         if (!curl) {
             result.error = translate(QStringLiteral("Der E-Mail-Versand kann nicht gestartet werden."));
             return result;
         }
         CURL* c = curl.get();
         char errbuf[CURL_ERROR_SIZE] = {};
-        curl_easy_setopt(c, CURLOPT_ERRORBUFFER, errbuf);
-        curl_easy_setopt(c, CURLOPT_URL, url.constData());
-        curl_easy_setopt(c, CURLOPT_PROTOCOLS_STR, "smtp");
-        curl_easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
-        curl_easy_setopt(c, CURLOPT_CONNECTTIMEOUT, long(connectTimeout_));
-        curl_easy_setopt(c, CURLOPT_SERVER_RESPONSE_TIMEOUT, long(responseTimeout_));
+        curlLib().easy_setopt(c, CURLOPT_ERRORBUFFER, errbuf);
+        curlLib().easy_setopt(c, CURLOPT_URL, url.constData());
+        curlLib().easy_setopt(c, CURLOPT_PROTOCOLS_STR, "smtp");
+        curlLib().easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
+        curlLib().easy_setopt(c, CURLOPT_CONNECTTIMEOUT, long(connectTimeout_));
+        curlLib().easy_setopt(c, CURLOPT_SERVER_RESPONSE_TIMEOUT, long(responseTimeout_));
         // STARTTLS or nothing: the password and the message never travel in clear text
-        curl_easy_setopt(c, CURLOPT_USE_SSL, long(CURLUSESSL_ALL));
-        curl_easy_setopt(c, CURLOPT_SSLVERSION, long(CURL_SSLVERSION_TLSv1_2));
-        curl_easy_setopt(c, CURLOPT_SSL_VERIFYPEER, 1L);
-        curl_easy_setopt(c, CURLOPT_SSL_VERIFYHOST, 2L);
+        curlLib().easy_setopt(c, CURLOPT_USE_SSL, long(CURLUSESSL_ALL));
+        curlLib().easy_setopt(c, CURLOPT_SSLVERSION, long(CURL_SSLVERSION_TLSv1_2));
+        curlLib().easy_setopt(c, CURLOPT_SSL_VERIFYPEER, 1L);
+        curlLib().easy_setopt(c, CURLOPT_SSL_VERIFYHOST, 2L);
         const QByteArray caPath = caFile.toLocal8Bit();
         if (!caFile.isEmpty())
-            curl_easy_setopt(c, CURLOPT_CAINFO, caPath.constData());
+            curlLib().easy_setopt(c, CURLOPT_CAINFO, caPath.constData());
         const QByteArray user = account.user.toUtf8();
         const QByteArray pass = account.password.toUtf8();
         if (withLogin) {
-            curl_easy_setopt(c, CURLOPT_USERNAME, user.constData());
-            curl_easy_setopt(c, CURLOPT_PASSWORD, pass.constData());
-            curl_easy_setopt(c, CURLOPT_LOGIN_OPTIONS, "AUTH=LOGIN");
+            curlLib().easy_setopt(c, CURLOPT_USERNAME, user.constData());
+            curlLib().easy_setopt(c, CURLOPT_PASSWORD, pass.constData());
+            curlLib().easy_setopt(c, CURLOPT_LOGIN_OPTIONS, "AUTH=LOGIN");
         }
-        curl_easy_setopt(c, CURLOPT_MAIL_FROM, mail.envelopeFrom.constData());
+        curlLib().easy_setopt(c, CURLOPT_MAIL_FROM, mail.envelopeFrom.constData());
         SlistPtr rcpt;
         for (const QByteArray& r : mail.recipients)
             append(rcpt, r);
-        curl_easy_setopt(c, CURLOPT_MAIL_RCPT, rcpt.get());
+        curlLib().easy_setopt(c, CURLOPT_MAIL_RCPT, rcpt.get());
         // a refused recipient does not stop the message for the others
-        curl_easy_setopt(c, CURLOPT_MAIL_RCPT_ALLLOWFAILS, 1L);
+        curlLib().easy_setopt(c, CURLOPT_MAIL_RCPT_ALLLOWFAILS, 1L);
 
         SlistPtr headers;
         bool built = true;
         for (const QByteArray& h : mail.headers)
             built = built && append(headers, h);
         built = built && append(headers, "Content-Type: " + mail.body.contentType);
-        std::unique_ptr<curl_mime, MimeDeleter> mime(curl_mime_init(c));
+        std::unique_ptr<curl_mime, MimeDeleter> mime(curlLib().mime_init(c));
         for (const MimePart& p : mail.body.parts)
             built = built && addPart(c, mime.get(), p);
         if (!built) {
             result.error = translate(QStringLiteral("Die Nachricht kann nicht zusammengestellt werden."));
             return result;
         }
-        curl_easy_setopt(c, CURLOPT_HTTPHEADER, headers.get());
-        curl_easy_setopt(c, CURLOPT_MIMEPOST, mime.get());
+        curlLib().easy_setopt(c, CURLOPT_HTTPHEADER, headers.get());
+        curlLib().easy_setopt(c, CURLOPT_MIMEPOST, mime.get());
 
-        curl_easy_setopt(c, CURLOPT_VERBOSE, 1L);
-        curl_easy_setopt(c, CURLOPT_DEBUGFUNCTION, onDebug);
-        curl_easy_setopt(c, CURLOPT_DEBUGDATA, &d);
-        curl_easy_setopt(c, CURLOPT_NOPROGRESS, 0L);
-        curl_easy_setopt(c, CURLOPT_XFERINFOFUNCTION, onProgress);
-        curl_easy_setopt(c, CURLOPT_XFERINFODATA, &d);
+        curlLib().easy_setopt(c, CURLOPT_VERBOSE, 1L);
+        curlLib().easy_setopt(c, CURLOPT_DEBUGFUNCTION, onDebug);
+        curlLib().easy_setopt(c, CURLOPT_DEBUGDATA, &d);
+        curlLib().easy_setopt(c, CURLOPT_NOPROGRESS, 0L);
+        curlLib().easy_setopt(c, CURLOPT_XFERINFOFUNCTION, onProgress);
+        curlLib().easy_setopt(c, CURLOPT_XFERINFODATA, &d);
 
         d.status(translate(QStringLiteral("Verbinde mit %1 …")).arg(shownHost));
-        const CURLcode code = curl_easy_perform(c);
+        const CURLcode code = curlLib().easy_perform(c);
         result.reachedServer = result.reachedServer || d.reached;
         if (code == CURLE_OK) {
             result.sent = true;

@@ -5,7 +5,7 @@
 #include "platform/programtexts.h"
 #include "platform/strconv.h"
 
-#include <curl/curl.h>
+#include "platform/curllib.h"
 
 #include <QUrl>
 
@@ -74,31 +74,25 @@ QString germanError(CURLcode code, const char* detail, const QString& url)
     default:
         break;
     }
-    const QString text = detail && *detail ? QString::fromLocal8Bit(detail) : QString::fromLatin1(curl_easy_strerror(code));
+    const QString text = detail && *detail ? QString::fromLocal8Bit(detail) : QString::fromLatin1(curlLib().easy_strerror(code));
     return translate(QStringLiteral("Fehler bei der Anfrage an %1: %2")).arg(host, text);
 }
 
 } // namespace
 
-void initCurl()
-{
-    static const bool done = [] {
-        curl_global_init(CURL_GLOBAL_DEFAULT);
-        return true;
-    }();
-    (void)done;
-}
+void initCurl() { (void)curlLib(); }
 
 struct HttpClient::Handle {
     CURL* curl = nullptr;
     Handle()
     {
         initCurl();
-        curl = curl_easy_init();
+        curl = curlLib().easy_init();
         // an empty cookie file switches the cookie engine on without reading a file
-        curl_easy_setopt(curl, CURLOPT_COOKIEFILE, "");
+        if (curl)
+            curlLib().easy_setopt(curl, CURLOPT_COOKIEFILE, "");
     }
-    ~Handle() { curl_easy_cleanup(curl); }
+    ~Handle() { curlLib().easy_cleanup(curl); }
 };
 
 HttpClient::HttpClient() : handle_(std::make_unique<Handle>()) {}
@@ -125,38 +119,38 @@ HttpResponse HttpClient::get(const QString& url)
     const QByteArray urlBytes = url.toUtf8();
     const QByteArray proxyBytes = proxyHost_.toUtf8();
 
-    curl_easy_setopt(c, CURLOPT_URL, urlBytes.constData());
-    curl_easy_setopt(c, CURLOPT_HTTPGET, 1L);
+    curlLib().easy_setopt(c, CURLOPT_URL, urlBytes.constData());
+    curlLib().easy_setopt(c, CURLOPT_HTTPGET, 1L);
     // only web addresses, also after a redirect: no file:// or other schemes
     const char* protocols = httpsOnly_ ? "https" : "http,https";
-    curl_easy_setopt(c, CURLOPT_PROTOCOLS_STR, protocols);
-    curl_easy_setopt(c, CURLOPT_REDIR_PROTOCOLS_STR, protocols);
+    curlLib().easy_setopt(c, CURLOPT_PROTOCOLS_STR, protocols);
+    curlLib().easy_setopt(c, CURLOPT_REDIR_PROTOCOLS_STR, protocols);
     const QByteArray caBytes = QFile::encodeName(caFile_);
     if (!caFile_.isEmpty())
-        curl_easy_setopt(c, CURLOPT_CAINFO, caBytes.constData());
-    curl_easy_setopt(c, CURLOPT_FOLLOWLOCATION, 1L);
-    curl_easy_setopt(c, CURLOPT_MAXREDIRS, 10L);
-    curl_easy_setopt(c, CURLOPT_TIMEOUT_MS, timeoutMs_);
-    curl_easy_setopt(c, CURLOPT_CONNECTTIMEOUT_MS, timeoutMs_);
-    curl_easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
+        curlLib().easy_setopt(c, CURLOPT_CAINFO, caBytes.constData());
+    curlLib().easy_setopt(c, CURLOPT_FOLLOWLOCATION, 1L);
+    curlLib().easy_setopt(c, CURLOPT_MAXREDIRS, 10L);
+    curlLib().easy_setopt(c, CURLOPT_TIMEOUT_MS, timeoutMs_);
+    curlLib().easy_setopt(c, CURLOPT_CONNECTTIMEOUT_MS, timeoutMs_);
+    curlLib().easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
     // "" turns off proxies taken from the environment
-    curl_easy_setopt(c, CURLOPT_PROXY, proxyBytes.constData());
-    curl_easy_setopt(c, CURLOPT_PROXYPORT, long(proxyHost_.isEmpty() ? 0 : proxyPort_));
-    curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, writeBody);
-    curl_easy_setopt(c, CURLOPT_WRITEDATA, &t);
-    curl_easy_setopt(c, CURLOPT_HEADERFUNCTION, readHeader);
-    curl_easy_setopt(c, CURLOPT_HEADERDATA, &t);
-    curl_easy_setopt(c, CURLOPT_ERRORBUFFER, errorBuffer);
+    curlLib().easy_setopt(c, CURLOPT_PROXY, proxyBytes.constData());
+    curlLib().easy_setopt(c, CURLOPT_PROXYPORT, long(proxyHost_.isEmpty() ? 0 : proxyPort_));
+    curlLib().easy_setopt(c, CURLOPT_WRITEFUNCTION, writeBody);
+    curlLib().easy_setopt(c, CURLOPT_WRITEDATA, &t);
+    curlLib().easy_setopt(c, CURLOPT_HEADERFUNCTION, readHeader);
+    curlLib().easy_setopt(c, CURLOPT_HEADERDATA, &t);
+    curlLib().easy_setopt(c, CURLOPT_ERRORBUFFER, errorBuffer);
 
-    const CURLcode rc = curl_easy_perform(c);
-    curl_easy_setopt(c, CURLOPT_ERRORBUFFER, nullptr);
+    const CURLcode rc = curlLib().easy_perform(c);
+    curlLib().easy_setopt(c, CURLOPT_ERRORBUFFER, nullptr);
     if (rc != CURLE_OK) {
         response.error = t.tooLarge ? translate(QStringLiteral("Die Antwort von %1 ist zu groß.")).arg(hostOf(url))
                                     : germanError(rc, errorBuffer, url);
         return response;
     }
     long status = 0;
-    curl_easy_getinfo(c, CURLINFO_RESPONSE_CODE, &status);
+    curlLib().easy_getinfo(c, CURLINFO_RESPONSE_CODE, &status);
     response.transportOk = true;
     response.status = status;
     response.statusLine = t.statusLine;

@@ -8,6 +8,7 @@
 #include <QChartView>
 #include <QFile>
 #include <QCategoryAxis>
+#include <QTabWidget>
 #include <QValueAxis>
 #include <cmath>
 #include <gtest/gtest.h>
@@ -180,3 +181,31 @@ TEST(ChartAxis, RangeWidensToWholeNumbersAndKeepsSomeHeight)
 }
 
 } // namespace
+
+// The charts lie on pages the window does not open on; once a page is shown its chart is laid
+// out at the size of its view, with the plot inside it.
+TEST(ChartLayout, EveryChartFitsItsViewOnceItsPageIsShown)
+{
+    Program p;
+    p.home.writeFile("ZahlenUK.dat", fixtures::bytesOf({fixtures::draw(day(2020, 1, 4), {4, 5, 6, 7, 20, 40}, 8),
+                                                        fixtures::draw(day(2020, 1, 8), {1, 2, 3, 4, 5, 6}, 17)}));
+    zp::TForm1* f = &p.start();
+    QTabWidget* pages = f->controls().pages;
+    for (const char* name : {"Chart1", "Chart2", "Chart3"}) {
+        QChartView* view = zpt::ctl<QChartView>(f, name);
+        int index = -1;
+        for (int i = 0; i < pages->count(); ++i)
+            if (pages->widget(i)->isAncestorOf(view))
+                index = i;
+        ASSERT_GE(index, 0) << name;
+        pages->setTabVisible(index, true);
+        pages->setCurrentIndex(index);
+        QApplication::processEvents();
+        const QRectF chartRect(QPointF(0, 0), view->chart()->size());
+        const QRectF plot = view->chart()->plotArea();
+        EXPECT_EQ(view->chart()->size().toSize(), view->size()) << name;
+        EXPECT_TRUE(chartRect.contains(plot)) << name;
+        EXPECT_GT(plot.width(), chartRect.width() / 2) << name;
+        EXPECT_GT(plot.height(), chartRect.height() / 2) << name;
+    }
+}

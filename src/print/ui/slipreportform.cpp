@@ -25,25 +25,33 @@ constexpr auto kCupsOptionsKey = QPrintEngine::PrintEnginePropertyKey(0xfe00);
 
 void TForm4::setPreviewSeam(PreviewSeam seam) { previewSeam() = std::move(seam); }
 
-TForm4::TForm4(QWidget* parent) : QDialog(parent), printer_(std::make_unique<QPrinter>(QPrinter::HighResolution))
+TForm4::TForm4(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("Form4"));
     setWindowTitle(QStringLiteral("Druck des Lottoscheines"));
-    printer_->setDocName(QString::fromUtf8(kSlipReportTitle));
-    printer_->setFullPage(true);
-    setPaper(kInitialSlipPaper);
 }
 
 TForm4::~TForm4() = default;
 
+QPrinter& TForm4::ensurePrinter() const
+{
+    if (!printer_) {
+        printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        printer_->setDocName(QString::fromUtf8(kSlipReportTitle));
+        printer_->setFullPage(true);
+        printer_->setPageLayout(slipPageLayout(paper_));
+    }
+    return *printer_;
+}
+
 void TForm4::setPaper(const SlipPaper& paper)
 {
     paper_ = paper;
-    printer_->setFullPage(true);
+    ensurePrinter().setFullPage(true);
     printer_->setPageLayout(slipPageLayout(paper));
 }
 
-QPageLayout TForm4::pageLayout() const { return printer_->pageLayout(); }
+QPageLayout TForm4::pageLayout() const { return ensurePrinter().pageLayout(); }
 
 void TForm4::setPrinterAndTray(const QString& printerName, const QString& tray)
 {
@@ -51,7 +59,7 @@ void TForm4::setPrinterAndTray(const QString& printerName, const QString& tray)
         return;
     tray_ = tray;
     trayPrinter_ = printerName;
-    printer_->setPrinterName(printerName);
+    ensurePrinter().setPrinterName(printerName);
     // a new printer takes the page it is given again
     setPaper(paper_);
     applyTray();
@@ -60,7 +68,7 @@ void TForm4::setPrinterAndTray(const QString& printerName, const QString& tray)
 void TForm4::applyTray()
 {
     // the tray belongs to the printer it was chosen for
-    if (tray_.isEmpty() || printer_->outputFormat() != QPrinter::NativeFormat ||
+    if (tray_.isEmpty() || ensurePrinter().outputFormat() != QPrinter::NativeFormat ||
         printer_->printerName() != trayPrinter_)
         return;
     QPrintEngine* engine = printer_->printEngine();
@@ -118,7 +126,7 @@ bool TForm4::printFromPreview(QWidget* parent)
 {
     // The print dialog puts the printer's own paper list over a custom page; the page
     // goes out as previewed all the same.
-    const QPageLayout previewed = printer_->pageLayout();
+    const QPageLayout previewed = ensurePrinter().pageLayout();
     QPrintDialog dialog(printer_.get(), parent);
     dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
     const bool accepted = dialog.exec() == QDialog::Accepted;
@@ -133,12 +141,12 @@ bool TForm4::printFromPreview(QWidget* parent)
 
 bool TForm4::savePdf(const QString& path, QString* error) const
 {
-    return writeSlipPdf(path, job_, printer_->pageLayout(), error);
+    return writeSlipPdf(path, job_, ensurePrinter().pageLayout(), error);
 }
 
 bool TForm4::saveReport(const QString& path, QString* error) const
 {
-    return saveSlipReport(path, {printer_->pageLayout(), job_}, error);
+    return saveSlipReport(path, {ensurePrinter().pageLayout(), job_}, error);
 }
 
 SlipResult<bool> TForm4::loadReport(const QString& path)
@@ -149,7 +157,7 @@ SlipResult<bool> TForm4::loadReport(const QString& path)
         r.error = loaded.error;
         return r;
     }
-    printer_->setFullPage(true);
+    ensurePrinter().setFullPage(true);
     printer_->setPageLayout(loaded.value.layout);
     setJob(loaded.value.job);
     r.value = true;

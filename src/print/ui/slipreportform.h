@@ -22,7 +22,7 @@ public:
     explicit TForm4(QWidget* parent = nullptr);
     ~TForm4() override;
 
-    QPrinter& printer() { return *printer_; }
+    QPrinter& printer() { return ensurePrinter(); }
     const SlipPaper& paper() const { return paper_; }
     // The report's page: a custom size in millimetres, no margins.
     void setPaper(const SlipPaper& paper);
@@ -63,8 +63,11 @@ public:
 
 private:
     void applyTray();
+    QPrinter& ensurePrinter() const;
 
-    std::unique_ptr<QPrinter> printer_;
+    // made when first needed: a printer loads the print system's plugin and its libraries,
+    // which cost every start although most never print
+    mutable std::unique_ptr<QPrinter> printer_;
     SlipPaper paper_ = kInitialSlipPaper;
     SlipJob job_;
     QString tray_;

@@ -4,6 +4,7 @@
 
 #include <cups/cups.h>
 #include <cups/ppd.h>
+#include <dlfcn.h>
 #include <strings.h>
 
 namespace zp {
@@ -13,23 +14,58 @@ namespace zp {
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wdeprecated-declarations"
 
+namespace {
+
+// CUPS is opened on first use, not linked: it and the libraries it needs slowed every start.
+struct CupsLib {
+    decltype(&::cupsGetPPD) getPPD = nullptr;
+    decltype(&::ppdOpenFile) openFile = nullptr;
+    decltype(&::ppdFindOption) findOption = nullptr;
+    decltype(&::ppdClose) close = nullptr;
+};
+
+template <typename F>
+bool resolve(void* lib, const char* name, F& f)
+{
+    f = reinterpret_cast<F>(dlsym(lib, name));
+    return f != nullptr;
+}
+
+// null when the library is missing: then no printer has trays
+const CupsLib* cupsLib()
+{
+    static const CupsLib* const lib = []() -> const CupsLib* {
+        static CupsLib c;
+        void* handle = dlopen("libcups.so.2", RTLD_NOW | RTLD_LOCAL);
+        const bool ok = handle && resolve(handle, "cupsGetPPD", c.getPPD) && resolve(handle, "ppdOpenFile", c.openFile)
+                        && resolve(handle, "ppdFindOption", c.findOption) && resolve(handle, "ppdClose", c.close);
+        return ok ? &c : nullptr;
+    }();
+    return lib;
+}
+
+} // namespace
+
 QList<PrinterTray> printerTrays(const QString& printerName)
 {
     QList<PrinterTray> trays;
+    const CupsLib* cups = cupsLib();
+    if (!cups)
+        return trays;
     const QByteArray name = printerName.toUtf8();
-    const char* path = cupsGetPPD(name.constData());
+    const char* path = cups->getPPD(name.constData());
     if (!path)
         return trays;
-    if (ppd_file_t* ppd = ppdOpenFile(path)) {
+    if (ppd_file_t* ppd = cups->openFile(path)) {
         const bool latin1 = ppd->lang_encoding && strcasecmp(ppd->lang_encoding, "ISOLatin1") == 0;
-        if (ppd_option_t* slot = ppdFindOption(ppd, "InputSlot")) {
+        if (ppd_option_t* slot = cups->findOption(ppd, "InputSlot")) {
             for (int i = 0; i < slot->num_choices; ++i) {
                 const ppd_choice_t& c = slot->choices[i];
                 const QString text = latin1 ? QString::fromLatin1(c.text) : QString::fromUtf8(c.text);
                 trays.append({QString::fromUtf8(c.choice), (text.isEmpty() ? QString::fromUtf8(c.choice) : text).left(24)});
             }
         }
-        ppdClose(ppd);
+        cups->close(ppd);
     }
     QFile::remove(QString::fromLocal8Bit(path));
     return trays;

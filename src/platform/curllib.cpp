@@ -1,0 +1,51 @@
+#include "platform/curllib.h"
+
+#include <dlfcn.h>
+
+namespace zp {
+
+namespace {
+
+CURL* noHandle() { return nullptr; }
+void noCleanup(CURL*) {}
+
+template <typename F>
+bool resolve(void* lib, const char* name, F& f)
+{
+    f = reinterpret_cast<F>(dlsym(lib, name));
+    return f != nullptr;
+}
+
+CurlLib open()
+{
+    CurlLib c{};
+    void* lib = dlopen("libcurl.so.4", RTLD_NOW | RTLD_LOCAL);
+    bool ok = lib != nullptr;
+    ok = ok && resolve(lib, "curl_global_init", c.global_init) && resolve(lib, "curl_easy_init", c.easy_init)
+         && resolve(lib, "curl_easy_cleanup", c.easy_cleanup) && resolve(lib, "curl_easy_setopt", c.easy_setopt)
+         && resolve(lib, "curl_easy_getinfo", c.easy_getinfo) && resolve(lib, "curl_easy_perform", c.easy_perform)
+         && resolve(lib, "curl_easy_strerror", c.easy_strerror) && resolve(lib, "curl_slist_append", c.slist_append)
+         && resolve(lib, "curl_slist_free_all", c.slist_free_all) && resolve(lib, "curl_mime_init", c.mime_init)
+         && resolve(lib, "curl_mime_free", c.mime_free) && resolve(lib, "curl_mime_addpart", c.mime_addpart)
+         && resolve(lib, "curl_mime_data", c.mime_data) && resolve(lib, "curl_mime_type", c.mime_type)
+         && resolve(lib, "curl_mime_encoder", c.mime_encoder) && resolve(lib, "curl_mime_headers", c.mime_headers)
+         && resolve(lib, "curl_mime_subparts", c.mime_subparts);
+    ok = ok && c.global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
+    if (!ok) {
+        c = CurlLib{};
+        c.easy_init = &noHandle;
+        c.easy_cleanup = &noCleanup;
+    }
+    // the library stays open to the end, as a linked one would
+    return c;
+}
+
+} // namespace
+
+const CurlLib& curlLib()
+{
+    static const CurlLib lib = open();
+    return lib;
+}
+
+} // namespace zp
