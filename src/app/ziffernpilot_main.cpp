@@ -3,7 +3,6 @@
 #include "app/sessionend.h"
 #include "platform/termsignals.h"
 #include "platform/programtexts.h"
-#include "platform/ui/icons.h"
 
 #include <QApplication>
 
@@ -16,14 +15,9 @@ int main(int argc, char** argv)
     // is chosen.
     zp::usePlatformLanguage(QStringLiteral("de"));
 
-    // the icons of the page the window opens on; read while the forms are built
-    zp::prefetchStandardIcons({QStyle::SP_ArrowLeft, QStyle::SP_ArrowRight, QStyle::SP_BrowserReload,
-                               QStyle::SP_DialogSaveButton, QStyle::SP_DialogOpenButton, QStyle::SP_TrashIcon,
-                               QStyle::SP_MessageBoxInformation, QStyle::SP_FileDialogDetailedView});
     QStringList args = app.arguments();
     args.removeFirst();
     zp::TForm1* main = zp::createForms(args);
-    zp::finishStandardIcons();
     zp::endWithSession(*main);
     main->show();
     const int rc = app.exec();

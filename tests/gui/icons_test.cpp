@@ -37,29 +37,4 @@ TEST(StandardIcons, LookLikeTheStylesOwn)
     }
 }
 
-// The icons the program looks up on a worker thread at start are the style's own, also when
-// a button paints one before the lookup is joined (it then waits for it).
-TEST(StandardIcons, LookedUpAheadLookLikeTheStylesOwn)
-{
-    const QStyle::StandardPixmap ahead[] = {QStyle::SP_DirOpenIcon, QStyle::SP_MessageBoxInformation,
-                                            QStyle::SP_FileDialogDetailedView};
-    for (bool paintedFirst : {true, false}) {
-        zp::prefetchStandardIcons({ahead[0], ahead[1], ahead[2]});
-        const QIcon early = zp::standardIcon(ahead[0]);
-        if (paintedFirst)
-            EXPECT_EQ(painted(early, 16, QIcon::Normal),
-                      painted(QApplication::style()->standardIcon(ahead[0]), 16, QIcon::Normal));
-        zp::finishStandardIcons();
-        zp::finishStandardIcons();  // nothing left to join
-        for (QStyle::StandardPixmap which : ahead) {
-            const QIcon style = QApplication::style()->standardIcon(which);
-            const QIcon icon = zp::standardIcon(which);
-            EXPECT_EQ(icon.availableSizes(), style.availableSizes()) << which;
-            for (int size : {16, 32})
-                EXPECT_EQ(painted(icon, size, QIcon::Disabled), painted(style, size, QIcon::Disabled))
-                    << which << " " << size;
-        }
-    }
-}
-
 } // namespace

@@ -5,10 +5,6 @@
 #include <QIconEngine>
 #include <QPointer>
 
-#include <thread>
-#include <utility>
-#include <vector>
-
 namespace zp {
 
 namespace {
@@ -28,38 +24,8 @@ IconCache& iconCache()
     return *cache;
 }
 
-// The lookup on the worker thread; only the main thread touches it, and only to start or join it.
-struct Prefetch {
-    std::thread worker;
-    std::vector<std::pair<QStyle::StandardPixmap, QIcon>> icons;
-    ~Prefetch()
-    {
-        if (worker.joinable())
-            worker.join();
-    }
-};
-
-Prefetch& prefetch()
-{
-    static Prefetch p;
-    return p;
-}
-
-// Plasma's platform theme (and those like it) brings its own icon engine, whose objects must
-// live on the main thread; the plain and GTK themes read the icon theme's files only.
-bool lookupMayRunElsewhere()
-{
-    const QString theme = qEnvironmentVariable("QT_QPA_PLATFORMTHEME").toLower();
-    const QString desktop = qEnvironmentVariable("XDG_CURRENT_DESKTOP").toUpper();
-    return (theme.isEmpty() || theme == QLatin1String("gtk3") || theme == QLatin1String("gnome")
-            || theme == QLatin1String("generic"))
-           && !desktop.contains(QLatin1String("KDE")) && !desktop.contains(QLatin1String("LXQT"))
-           && !desktop.contains(QLatin1String("DEEPIN"));
-}
-
 QIcon styleIcon(QStyle::StandardPixmap which)
 {
-    finishStandardIcons();
     IconCache* cache = &iconCache();
     auto it = cache->icons.find(which);
     if (it == cache->icons.end())
@@ -112,36 +78,5 @@ private:
 } // namespace
 
 QIcon standardIcon(QStyle::StandardPixmap which) { return QIcon(new DeferredStyleIcon(which)); }
-
-void prefetchStandardIcons(std::initializer_list<QStyle::StandardPixmap> which)
-{
-    Prefetch& p = prefetch();
-    if (p.worker.joinable() || !lookupMayRunElsewhere())
-        return;
-    p.icons.clear();
-    for (QStyle::StandardPixmap w : which)
-        p.icons.emplace_back(w, QIcon());
-    // made here: the style belongs to the main thread, and so do the platform theme's
-    // settings the icon theme's name is read from
-    QStyle* style = QApplication::style();
-    (void)QIcon::themeName();
-    p.worker = std::thread([style, &icons = p.icons] {
-        for (auto& [w, icon] : icons)
-            icon = style->standardIcon(w);
-    });
-}
-
-void finishStandardIcons()
-{
-    Prefetch& p = prefetch();
-    if (!p.worker.joinable())
-        return;
-    p.worker.join();
-    IconCache& cache = iconCache();
-    for (auto& [w, icon] : p.icons)
-        if (!cache.icons.contains(w))
-            cache.icons.insert(w, std::move(icon));
-    p.icons.clear();
-}
 
 } // namespace zp
