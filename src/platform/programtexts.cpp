@@ -39,8 +39,13 @@ public:
 void usePlatformLanguage(const QString& qtCode)
 {
     static QPointer<QTranslator> installed;
+    static QString installedCode;
     auto* app = QCoreApplication::instance();
     if (!app)
+        return;
+    // Installing a translator sends every control a language change; the start chooses
+    // the language it already has.
+    if (installed && installedCode == qtCode)
         return;
     const QString folder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
     auto* next = new PlatformTranslator(app);
@@ -54,6 +59,7 @@ void usePlatformLanguage(const QString& qtCode)
     }
     QCoreApplication::installTranslator(next);
     installed = next;
+    installedCode = qtCode;
 }
 
 ProgramTexts& ProgramTexts::instance()

@@ -7,11 +7,10 @@
 #include <QFile>
 #include <QFileInfo>
 
-#include <openssl/crypto.h>
-#include <openssl/evp.h>
-#include <openssl/rand.h>
+#include "platform/cryptolib.h"
 
 #include <cerrno>
+#include <cstring>
 #include <fcntl.h>
 #include <memory>
 #include <mutex>
@@ -31,7 +30,7 @@ std::mutex g_keyMutex;
 // Holds the key and wipes it when done.
 struct Key {
     unsigned char bytes[kKeyBytes] = {};
-    ~Key() { OPENSSL_cleanse(bytes, sizeof bytes); }
+    ~Key() { explicit_bzero(bytes, sizeof bytes); }
 };
 
 bool writeAll(int fd, const unsigned char* data, size_t n)
@@ -79,7 +78,8 @@ int readKey(const QByteArray& path, Key& key)
 // existing file, so two programs starting at once end up with the same key.
 bool createKey(const QByteArray& path, Key& key)
 {
-    if (RAND_bytes(key.bytes, kKeyBytes) != 1)
+    const CryptoLib* crypto = cryptoLib();
+    if (!crypto || crypto->rand_bytes(key.bytes, kKeyBytes) != 1)
         return false;
     const QByteArray temp = path + '.' + QByteArray::number(qint64(::getpid())) + ".tmp";
     ::unlink(temp.constData());
@@ -123,7 +123,7 @@ bool loadKey(bool create, Key& key)
     return createKey(path, key);
 }
 
-using CipherCtx = std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)>;
+using CipherCtx = std::unique_ptr<EVP_CIPHER_CTX, decltype(CryptoLib::cipher_ctx_free)>;
 
 } // namespace
 
@@ -140,6 +140,11 @@ SecretResult protectSecret(const QString& clear, const QByteArray& context)
         out.ok = true;
         return out;
     }
+    const CryptoLib* crypto = cryptoLib();
+    if (!crypto) {
+        out.error = translate(QStringLiteral("Der Wert konnte nicht verschlüsselt werden."));
+        return out;
+    }
     Key key;
     if (!loadKey(true, key)) {
         out.error = translate(QStringLiteral("Die Schlüsseldatei %1 kann nicht angelegt oder gelesen werden.")).arg(secretKeyFile());
@@ -149,24 +154,24 @@ SecretResult protectSecret(const QString& clear, const QByteArray& context)
     QByteArray blob(kNonceBytes + plain.size() + kTagBytes, '\0');
     auto* nonce = reinterpret_cast<unsigned char*>(blob.data());
     auto* cipher = nonce + kNonceBytes;
-    if (RAND_bytes(nonce, kNonceBytes) != 1) {
+    if (crypto->rand_bytes(nonce, kNonceBytes) != 1) {
         out.error = translate(QStringLiteral("Es stehen keine Zufallszahlen für die Verschlüsselung zur Verfügung."));
         return out;
     }
-    CipherCtx ctx(EVP_CIPHER_CTX_new(), &EVP_CIPHER_CTX_free);
+    CipherCtx ctx(crypto->cipher_ctx_new(), crypto->cipher_ctx_free);
     int len = 0;
     int total = 0;
-    bool ok = ctx && EVP_EncryptInit_ex(ctx.get(), EVP_aes_256_gcm(), nullptr, key.bytes, nonce) == 1;
+    bool ok = ctx && crypto->encrypt_init(ctx.get(), crypto->aes_256_gcm(), nullptr, key.bytes, nonce) == 1;
     if (ok && !context.isEmpty())
-        ok = EVP_EncryptUpdate(ctx.get(), nullptr, &len, reinterpret_cast<const unsigned char*>(context.constData()),
+        ok = crypto->encrypt_update(ctx.get(), nullptr, &len, reinterpret_cast<const unsigned char*>(context.constData()),
                                int(context.size())) == 1;
-    ok = ok && EVP_EncryptUpdate(ctx.get(), cipher, &len, reinterpret_cast<const unsigned char*>(plain.constData()),
+    ok = ok && crypto->encrypt_update(ctx.get(), cipher, &len, reinterpret_cast<const unsigned char*>(plain.constData()),
                                  int(plain.size())) == 1;
     total = len;
-    ok = ok && EVP_EncryptFinal_ex(ctx.get(), cipher + total, &len) == 1;
+    ok = ok && crypto->encrypt_final(ctx.get(), cipher + total, &len) == 1;
     total += len;
     ok = ok && total == plain.size()
-         && EVP_CIPHER_CTX_ctrl(ctx.get(), EVP_CTRL_GCM_GET_TAG, kTagBytes, cipher + total) == 1;
+         && crypto->cipher_ctx_ctrl(ctx.get(), EVP_CTRL_GCM_GET_TAG, kTagBytes, cipher + total) == 1;
     if (!ok) {
         out.error = translate(QStringLiteral("Der Wert konnte nicht verschlüsselt werden."));
         return out;
@@ -192,6 +197,11 @@ SecretResult unprotectSecret(const QString& stored, const QByteArray& context)
         return out;
     }
     const QByteArray& blob = *decoded;
+    const CryptoLib* crypto = cryptoLib();
+    if (!crypto) {
+        out.error = undecryptable;
+        return out;
+    }
     Key key;
     if (!loadKey(false, key)) {
         out.error = translate(QStringLiteral("Der geschützte Wert kann nicht entschlüsselt werden: die Schlüsseldatei %1 fehlt "
@@ -203,28 +213,28 @@ SecretResult unprotectSecret(const QString& stored, const QByteArray& context)
     const int cipherLen = int(blob.size()) - kNonceBytes - kTagBytes;
     QByteArray plain(cipherLen + 16, '\0');
     auto* p = reinterpret_cast<unsigned char*>(plain.data());
-    CipherCtx ctx(EVP_CIPHER_CTX_new(), &EVP_CIPHER_CTX_free);
+    CipherCtx ctx(crypto->cipher_ctx_new(), crypto->cipher_ctx_free);
     int len = 0;
     int total = 0;
-    bool ok = ctx && EVP_DecryptInit_ex(ctx.get(), EVP_aes_256_gcm(), nullptr, key.bytes, nonce) == 1;
+    bool ok = ctx && crypto->decrypt_init(ctx.get(), crypto->aes_256_gcm(), nullptr, key.bytes, nonce) == 1;
     if (ok && !context.isEmpty())
-        ok = EVP_DecryptUpdate(ctx.get(), nullptr, &len, reinterpret_cast<const unsigned char*>(context.constData()),
+        ok = crypto->decrypt_update(ctx.get(), nullptr, &len, reinterpret_cast<const unsigned char*>(context.constData()),
                                int(context.size())) == 1;
-    ok = ok && EVP_DecryptUpdate(ctx.get(), p, &len, cipher, cipherLen) == 1;
+    ok = ok && crypto->decrypt_update(ctx.get(), p, &len, cipher, cipherLen) == 1;
     total = len;
-    ok = ok && EVP_CIPHER_CTX_ctrl(ctx.get(), EVP_CTRL_GCM_SET_TAG, kTagBytes,
+    ok = ok && crypto->cipher_ctx_ctrl(ctx.get(), EVP_CTRL_GCM_SET_TAG, kTagBytes,
                                    const_cast<unsigned char*>(cipher + cipherLen)) == 1;
     // the tag check happens here: a changed value, key or context fails
-    ok = ok && EVP_DecryptFinal_ex(ctx.get(), p + total, &len) == 1;
+    ok = ok && crypto->decrypt_final(ctx.get(), p + total, &len) == 1;
     total += len;
     if (!ok) {
-        OPENSSL_cleanse(plain.data(), size_t(plain.size()));
+        explicit_bzero(plain.data(), size_t(plain.size()));
         out.error = undecryptable;
         return out;
     }
     out.ok = true;
     out.value = QString::fromUtf8(plain.constData(), total);
-    OPENSSL_cleanse(plain.data(), size_t(plain.size()));
+    explicit_bzero(plain.data(), size_t(plain.size()));
     return out;
 }
 

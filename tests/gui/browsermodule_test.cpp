@@ -2,13 +2,18 @@
 // opens the browser form nor plays a sound maps none of their libraries, and a browser module
 // that cannot be loaded is said in the form instead of taking the program down.
 #include "program.h"
+#include "fixtures/drawfixtures.h"
+#include "platform/dates.h"
+#include "testsupport.h"
 
 #include "online/ui/browserengine.h"
 #include "online/ui/browserform.h"
 #include "platform/ui/programmodule.h"
 
 #include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
+#include <csignal>
 #include <gtest/gtest.h>
 
 namespace {
@@ -45,6 +50,31 @@ TEST(BrowserModule, StartMapsNoEngineAndAMissingModuleIsSaidInTheForm)
     EXPECT_EQ(web->UploadStep, 0);
     web->close();
     zp::setProgramModuleFolder(QString());
+}
+
+// The whole program in a process of its own: libcrypto (the protected passwords) and libcurl
+// (the requests) are opened when first needed, not by the start.
+TEST(BrowserModule, ARealStartMapsNeitherTheCryptoNorTheHttpLibrary)
+{
+    TestHome home;
+    home.writeFile(QStringLiteral("ZahlenUK.dat"), fixtures::bytesOf(fixtures::syntheticHistory(20, zp::dates::today() - 1)));
+    QProcess child;
+    child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    child.start(QStringLiteral(ZP_SESSION_CHILD), {home.programFolder(), QStringLiteral("after")});
+    ASSERT_TRUE(child.waitForStarted());
+    bool ready = false;
+    // a generous guard, not a measure
+    while (!ready && child.waitForReadyRead(120000))
+        while (child.canReadLine())
+            ready = ready || child.readLine() == "ready\n";
+    ASSERT_TRUE(ready);
+    QFile maps(QStringLiteral("/proc/%1/maps").arg(child.processId()));
+    ASSERT_TRUE(maps.open(QIODevice::ReadOnly));
+    const QByteArray mapped = maps.readAll();
+    for (const char* library : {"libcrypto", "libssl", "libcurl"})
+        EXPECT_FALSE(mapped.contains(library)) << library;
+    ::kill(pid_t(child.processId()), SIGTERM);
+    EXPECT_TRUE(child.waitForFinished(120000));
 }
 
 } // namespace

@@ -133,7 +133,10 @@ TEST_F(Calculation, ChartEmptiedByTheFiltersShowsEmptyOnItsPage)
             n += set->count();
         return n;
     };
-    ASSERT_GT(bars(), 0);   // the start-up chart
+    // the start-up chart, drawn when its page opens
+    f->controls().pages->setCurrentWidget(f->controls().diagramPage);
+    ASSERT_GT(bars(), 0);
+    f->controls().pages->setCurrentWidget(f->controls().tipPage);
     calculate();
     ASSERT_TRUE(f->state().series.points.empty());
     EXPECT_EQ(f->controls().pages->currentWidget(), f->controls().tipPage);

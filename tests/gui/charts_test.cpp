@@ -29,11 +29,16 @@ protected:
         });
         f = &p.start();
     }
-    QString axisTitle() const
+    // A chart on a page not shown is drawn when the page opens: what the user then sees.
+    QChart* chartAsShown() const
     {
-        QChart* chart = zpt::ctl<QChartView>(f, "Chart1")->chart();
-        return chart->axes(Qt::Horizontal).first()->titleText();
+        QTabWidget* pages = f->controls().pages;
+        QWidget* was = pages->currentWidget();
+        pages->setCurrentWidget(f->controls().diagramPage);
+        pages->setCurrentWidget(was);
+        return zpt::ctl<QChartView>(f, "Chart1")->chart();
     }
+    QString axisTitle() const { return chartAsShown()->axes(Qt::Horizontal).first()->titleText(); }
     void click(const char* name) { zpt::ctl<QAbstractButton>(f, name)->click(); }
     bool onDiagramPage() const { return f->controls().pages->currentWidget()->objectName() == "TabSheet5"; }
 
@@ -100,7 +105,7 @@ namespace {
 TEST_F(ChartPage, ValueAxisTicksOnWholeNumbersAndLabelsUnderTheirBars)
 {
     click("SpeedButton200");
-    QChart* chart = zpt::ctl<QChartView>(f, "Chart1")->chart();
+    QChart* chart = chartAsShown();
     auto* values = qobject_cast<QValueAxis*>(chart->axes(Qt::Vertical).first());
     ASSERT_NE(values, nullptr);
     EXPECT_EQ(values->tickType(), QValueAxis::TicksDynamic);

@@ -11,6 +11,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QStyleOptionSpinBox>
+#include <QStackedWidget>
 #include <QTabBar>
 #include <QRadioButton>
 #include <QFile>
@@ -60,6 +61,20 @@ std::map<QWidget*, std::pair<QRect, QFont>> geometryOf(QWidget* root)
     return g;
 }
 
+// Every page as the user has seen it: a page is laid out when it is first opened.
+void openEveryPage(QTabWidget* tabs)
+{
+    auto* stack = tabs->findChild<QStackedWidget*>(QString(), Qt::FindDirectChildrenOnly);
+    const int current = stack->currentIndex();
+    for (int i = 0; i < stack->count(); ++i) {
+        stack->setCurrentIndex(i);
+        for (QTabWidget* inner : stack->widget(i)->findChildren<QTabWidget*>())
+            openEveryPage(inner);
+    }
+    stack->setCurrentIndex(current);
+    QApplication::processEvents();
+}
+
 void resizeTo(zp::TForm1& f, int w, int h)
 {
     f.resize(w, h);
@@ -74,6 +89,7 @@ TEST(FrameScaling, TwiceTheHeightDoublesAndTheWayBackIsExact)
     zp::TForm1& f = p.start();
     QWidget* pages = f.controls().pages;
     const QSize designed = f.size();
+    openEveryPage(f.controls().pages);
     const auto before = geometryOf(pages);
     QWidget* panel8 = zpt::ctl<QFrame>(&f, QStringLiteral("Panel8"));
     QLineEdit* edit1 = p.field(0, 0);
@@ -195,12 +211,15 @@ TEST(FrameLinks, CaptionsFromTheSettingsAndThePortalSubstitution)
     EXPECT_TRUE(links[1]->text().isEmpty());   // nothing built in
     EXPECT_TRUE(f.controls().bannerLeft->text().startsWith(QStringLiteral("W\nW\nW\n.\nH")));
 
+    // the links lie on their own page, the banner on the first
+    f.controls().pages->setCurrentWidget(f.controls().internetPage);
     QTest::mouseClick(links[2], Qt::LeftButton);
     QTest::mouseClick(links[3], Qt::LeftButton);
     // a caption a language file replaced opens the new caption
     links[0]->setText(QStringLiteral("https://neu.test/"));
     QTest::mouseClick(links[0], Qt::LeftButton);
     QTest::mouseClick(links[1], Qt::LeftButton);   // empty: opens nothing
+    f.controls().pages->setCurrentWidget(f.controls().tipPage);
     // banner and its panel open the product page, once per click
     QTest::mouseClick(f.controls().bannerRight, Qt::LeftButton);
     QWidget* panel9 = f.controls().bannerRight->parentWidget();
@@ -315,6 +334,7 @@ TEST(FrameScaling, TwiceTheHeightDoublesEverySizeAndPosition)
 {
     Program p;
     zp::TForm1& f = p.start();
+    openEveryPage(f.controls().pages);
     const auto before = pagePlaces(f);
     ASSERT_GT(before.size(), 300u);
     QCheckBox* box = zpt::checkBox(&f, 16);

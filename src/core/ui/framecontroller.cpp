@@ -128,7 +128,9 @@ bool FrameController::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::StatusTip && watched == c_.pages->window())
         return true;
-    if (event->type() == QEvent::Show && watched == c_.pages->window() && scaler_)
+    // Turning through every page costs a noticeable part of the start; the layouts need it
+    // only where the pages are placed by hand.
+    if (event->type() == QEvent::Show && watched == c_.pages->window() && scaler_ && scaler_->factor() != 1.0)
         scaler_->showPagesOnce();
     if (event->type() == QEvent::ChildRemoved && scaler_)
         scaler_->childRemoved(watched, static_cast<QChildEvent*>(event)->child());

@@ -334,6 +334,8 @@ void FrameScaler::showPagesOnce()
         return;
     showEveryPage(root_);
     pagesShown_ = true;
+    // the layouts settle before anything is placed by hand
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
 }
 
 void FrameScaler::layOutDesigned()
@@ -356,6 +358,17 @@ void FrameScaler::scale(double factor)
 {
     if (!root_ || factor <= 0)
         return;
+    if (factor != 1.0 && factor_ == 1.0 && !pagesShown_ && root_->window()->isVisible()) {
+        // Pages nobody opened yet are laid out once, at the size the window was made for,
+        // before anything is placed by hand; at factor 1 the layouts do it as a page opens.
+        QWidget* window = root_->window();
+        const QSize actual = root_->size();
+        root_->resize((actual - (window->size() - designedWindow_)).expandedTo(QSize(1, 1)));
+        showPagesOnce();
+        root_->resize(actual);
+        layOutTabs(root_);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    }
     busy_ = true;
     scaleNow(factor);
     // the requests of the changed fonts and sizes, answered while they are known as ours

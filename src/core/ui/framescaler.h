@@ -47,8 +47,8 @@ public:
     FrameScaler(QTabWidget* root, QSize designedWindow);
 
     void scale(double factor);
-    // Shows every page once while the window shows, so that the layouts place the
-    // controls of pages nobody opened yet.
+    // Shows every page once while the window shows and is scaled, so that the layouts
+    // place the controls of pages nobody opened yet.
     void showPagesOnce();
     double factor() const { return factor_; }
     // While it places the controls; the layout requests it causes are its own.

@@ -96,7 +96,8 @@ bool ChartController::run(ChartKind kind)
         const BusyCursor busy;
         try {
             zp::runChart(kind, state_, history_.records(), chartInput(c_));
-            render();
+            // the start runs a chart for a page that is not open
+            renderWhenShown();
         } catch (const DrawsFileError& e) {
             error = QString::fromUtf8(e.what());
         }
