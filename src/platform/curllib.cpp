@@ -1,5 +1,7 @@
 #include "platform/curllib.h"
 
+#include "platform/libraryfunction.h"
+
 #include <dlfcn.h>
 
 namespace zp {
@@ -9,27 +11,20 @@ namespace {
 CURL* noHandle() { return nullptr; }
 void noCleanup(CURL*) {}
 
-template <typename F>
-bool resolve(void* lib, const char* name, F& f)
-{
-    f = reinterpret_cast<F>(dlsym(lib, name));
-    return f != nullptr;
-}
-
 CurlLib open()
 {
     CurlLib c{};
     void* lib = dlopen("libcurl.so.4", RTLD_NOW | RTLD_LOCAL);
     bool ok = lib != nullptr;
-    ok = ok && resolve(lib, "curl_global_init", c.global_init) && resolve(lib, "curl_easy_init", c.easy_init)
-         && resolve(lib, "curl_easy_cleanup", c.easy_cleanup) && resolve(lib, "curl_easy_setopt", c.easy_setopt)
-         && resolve(lib, "curl_easy_getinfo", c.easy_getinfo) && resolve(lib, "curl_easy_perform", c.easy_perform)
-         && resolve(lib, "curl_easy_strerror", c.easy_strerror) && resolve(lib, "curl_slist_append", c.slist_append)
-         && resolve(lib, "curl_slist_free_all", c.slist_free_all) && resolve(lib, "curl_mime_init", c.mime_init)
-         && resolve(lib, "curl_mime_free", c.mime_free) && resolve(lib, "curl_mime_addpart", c.mime_addpart)
-         && resolve(lib, "curl_mime_data", c.mime_data) && resolve(lib, "curl_mime_type", c.mime_type)
-         && resolve(lib, "curl_mime_encoder", c.mime_encoder) && resolve(lib, "curl_mime_headers", c.mime_headers)
-         && resolve(lib, "curl_mime_subparts", c.mime_subparts);
+    ok = ok && resolveFunction(lib, "curl_global_init", c.global_init) && resolveFunction(lib, "curl_easy_init", c.easy_init)
+         && resolveFunction(lib, "curl_easy_cleanup", c.easy_cleanup) && resolveFunction(lib, "curl_easy_setopt", c.easy_setopt)
+         && resolveFunction(lib, "curl_easy_getinfo", c.easy_getinfo) && resolveFunction(lib, "curl_easy_perform", c.easy_perform)
+         && resolveFunction(lib, "curl_easy_strerror", c.easy_strerror) && resolveFunction(lib, "curl_slist_append", c.slist_append)
+         && resolveFunction(lib, "curl_slist_free_all", c.slist_free_all) && resolveFunction(lib, "curl_mime_init", c.mime_init)
+         && resolveFunction(lib, "curl_mime_free", c.mime_free) && resolveFunction(lib, "curl_mime_addpart", c.mime_addpart)
+         && resolveFunction(lib, "curl_mime_data", c.mime_data) && resolveFunction(lib, "curl_mime_type", c.mime_type)
+         && resolveFunction(lib, "curl_mime_encoder", c.mime_encoder) && resolveFunction(lib, "curl_mime_headers", c.mime_headers)
+         && resolveFunction(lib, "curl_mime_subparts", c.mime_subparts);
     ok = ok && c.global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
     if (!ok) {
         c = CurlLib{};

@@ -338,15 +338,18 @@ void FrameScaler::showPagesOnce()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
 }
 
+QSize FrameScaler::designedRootSize() const
+{
+    return (root_->size() - (root_->window()->size() - designedWindow_)).expandedTo(QSize(1, 1));
+}
+
 void FrameScaler::layOutDesigned()
 {
     // the pages at the size they have in the designed window
-    QWidget* window = root_->window();
-    if (window->isVisible())
+    if (root_->window()->isVisible())
         showPagesOnce();
     const QSize actual = root_->size();
-    const QSize designed = (actual - (window->size() - designedWindow_)).expandedTo(QSize(1, 1));
-    root_->resize(designed);
+    root_->resize(designedRootSize());
     layOutPages(root_);
     for (int i = 0; i < root_->count(); ++i)
         collect(root_->widget(i));
@@ -361,9 +364,8 @@ void FrameScaler::scale(double factor)
     if (factor != 1.0 && factor_ == 1.0 && !pagesShown_ && root_->window()->isVisible()) {
         // Pages nobody opened yet are laid out once, at the size the window was made for,
         // before anything is placed by hand; at factor 1 the layouts do it as a page opens.
-        QWidget* window = root_->window();
         const QSize actual = root_->size();
-        root_->resize((actual - (window->size() - designedWindow_)).expandedTo(QSize(1, 1)));
+        root_->resize(designedRootSize());
         showPagesOnce();
         root_->resize(actual);
         layOutTabs(root_);

@@ -76,6 +76,8 @@ private:
         QSize iconSize;          // empty: no icon size of its own
     };
     void restore();
+    // the root's size in the window as designed
+    QSize designedRootSize() const;
     void layOutDesigned();
     void scaleNow(double factor);
     void collect(QWidget* w);

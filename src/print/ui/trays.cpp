@@ -1,5 +1,7 @@
 #include "print/ui/trays.h"
 
+#include "platform/libraryfunction.h"
+
 #include <QFile>
 
 #include <cups/cups.h>
@@ -24,21 +26,14 @@ struct CupsLib {
     decltype(&::ppdClose) close = nullptr;
 };
 
-template <typename F>
-bool resolve(void* lib, const char* name, F& f)
-{
-    f = reinterpret_cast<F>(dlsym(lib, name));
-    return f != nullptr;
-}
-
 // null when the library is missing: then no printer has trays
 const CupsLib* cupsLib()
 {
     static const CupsLib* const lib = []() -> const CupsLib* {
         static CupsLib c;
         void* handle = dlopen("libcups.so.2", RTLD_NOW | RTLD_LOCAL);
-        const bool ok = handle && resolve(handle, "cupsGetPPD", c.getPPD) && resolve(handle, "ppdOpenFile", c.openFile)
-                        && resolve(handle, "ppdFindOption", c.findOption) && resolve(handle, "ppdClose", c.close);
+        const bool ok = handle && resolveFunction(handle, "cupsGetPPD", c.getPPD) && resolveFunction(handle, "ppdOpenFile", c.openFile)
+                        && resolveFunction(handle, "ppdFindOption", c.findOption) && resolveFunction(handle, "ppdClose", c.close);
         return ok ? &c : nullptr;
     }();
     return lib;
