@@ -30,6 +30,7 @@ CalculationResult Calculator::run(const CalculationInput& in, ListBuildHost& hos
     qint64 runs = 0;
     std::vector<Tip> accepted;
     accepted.reserve(12);
+    bool everyRequestedRowFilled = true;
     HistoryScans scans(state_, records_, in.scan);
 
     for (int r = 1; r <= 12; ++r) {
@@ -85,6 +86,8 @@ CalculationResult Calculator::run(const CalculationInput& in, ListBuildHost& hos
             if (k < 7)
                 t = Tip{};
             std::sort(t.begin(), t.end());
+            if ((r == 1 || r <= p.tipCount) && t[0] == 0)
+                everyRequestedRowFilled = false;
         }
         result.rows[std::size_t(r - 1)] = t;
         observer.rowDone(r, t, locked);
@@ -92,7 +95,9 @@ CalculationResult Calculator::run(const CalculationInput& in, ListBuildHost& hos
     }
 
     result.outcome = CalculationResult::Outcome::Done;
-    result.complete = runs < maxRuns && listUsable;
+    // The status follows the rows: a row found on the budget's last candidate still
+    // leaves every requested row filled.
+    result.complete = (runs < maxRuns && listUsable) || everyRequestedRowFilled;
     result.runs = runs;
     result.paramsAtEnd = p;
     return result;

@@ -44,7 +44,7 @@ struct CalculationResult {
     enum class Outcome { Done, Abandoned, Failed };
     Outcome outcome = Outcome::Failed;
     std::array<Tip, 12> rows{};
-    bool complete = false;        // every row found within the budget
+    bool complete = false;        // every requested row filled, or stopped before the budget ran out
     qint64 runs = 0;
     CalcParams paramsAtEnd;       // the snapshot with the relaxations applied
 };
