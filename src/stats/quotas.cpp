@@ -36,14 +36,11 @@ PrizeComputation computePrizes(const std::array<QString, PrizeClassCount>& count
                                const std::array<QString, PrizeClassCount>& previousPrizes)
 {
     PrizeComputation c;
-    auto notANumber = [](const QString& text) {
-        return translate(QStringLiteral("\"%1\" ist keine gültige Zahl.")).arg(text);
-    };
     std::array<int, PrizeClassCount> n{};
     for (int k = 0; k < PrizeClassCount; ++k) {
         const std::optional<int> v = strToInt(counts[std::size_t(k)]);
         if (!v) {
-            c.error = notANumber(counts[std::size_t(k)]);
+            c.error = notAWholeNumberMessage(counts[std::size_t(k)]);
             return c;
         }
         n[std::size_t(k)] = *v;
@@ -53,7 +50,7 @@ PrizeComputation computePrizes(const std::array<QString, PrizeClassCount>& count
     for (int k = 0; k < PrizeClassCount; ++k) {
         const std::optional<double> q = strToFloat(quotas[std::size_t(k)]);
         if (!q) {
-            c.error = notANumber(quotas[std::size_t(k)]);
+            c.error = translate(QStringLiteral("„%1“ ist keine gültige Zahl.")).arg(quotas[std::size_t(k)]);
             return c;
         }
         shown[std::size_t(k)] = formatMoney(double(n[std::size_t(k)]) * *q);

@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTextEdit>
+#include <QTest>
 #include <QTimer>
 #include <QToolButton>
 #include <QChart>
@@ -428,7 +429,8 @@ TEST_F(PrizeForm, DownloadsTheQuotasOfTheDrawDate)
 }
 
 // What the bar says stays until something else is to be said: a keystroke without a
-// conversion error keeps it, an error shows and goes again once corrected.
+// conversion error keeps it; an error covers it while a box is being corrected and gives
+// it back once mended, in the one wording of the other boxes.
 TEST_F(PrizeForm, StatusTextsStayUntilSomethingElseIsToBeSaid)
 {
     DrawServer server;
@@ -442,21 +444,33 @@ TEST_F(PrizeForm, StatusTextsStayUntilSomethingElseIsToBeSaid)
                             res.set_content(body, "text/html");
                         });
     form->quotaPageUrl = server.base();
-    form->downloadButton()->click();
-    ASSERT_EQ(form->statusPanel(1)->text(), "Quote für den 03.01.24 geladen");
-    form->countEdit(0)->setText("3");
-    EXPECT_EQ(form->statusPanel(1)->text(), "Quote für den 03.01.24 geladen");
-    form->countEdit(1)->setText("x");
-    EXPECT_FALSE(form->statusPanel(1)->text().contains("geladen"));
-    form->countEdit(1)->setText("0");
-    EXPECT_EQ(form->statusPanel(1)->text(), "");
-
-    status = 404;
-    form->downloadButton()->click();
+    const auto bar = [this] { return form->statusPanel(1)->text(); };
+    struct Case { int status; const char* said; };
+    for (const Case& k : {Case{200, "Quote für den 03.01.24 geladen"}, Case{404, "konnte Quote nicht laden"}}) {
+        SCOPED_TRACE(k.said);
+        status = k.status;
+        form->downloadButton()->click();
+        ASSERT_EQ(bar(), k.said);
+        form->countEdit(0)->setText("3");
+        EXPECT_EQ(bar(), k.said);
+        // the count corrected as a user does it: the field is empty for a moment
+        QLineEdit* count = form->countEdit(0);
+        QTest::keyClick(count, Qt::Key_End);
+        QTest::keyClick(count, Qt::Key_Backspace);
+        EXPECT_EQ(bar(), "„“ ist keine gültige ganze Zahl.");
+        QTest::keyClick(count, Qt::Key_4);
+        EXPECT_EQ(count->text(), "4");
+        EXPECT_EQ(bar(), k.said);
+        // one error after another, then mended
+        form->countEdit(1)->setText("x");
+        EXPECT_EQ(bar(), "„x“ ist keine gültige ganze Zahl.");
+        form->countEdit(1)->setText("0");
+        form->quotaEdit(0)->setText("1,x");
+        EXPECT_EQ(bar(), "„1,x“ ist keine gültige Zahl.");
+        form->quotaEdit(0)->setText("1,5");
+        EXPECT_EQ(bar(), k.said);
+    }
     EXPECT_EQ(form->statusPanel(0)->text(), "Failed : 404 Not Found");
-    EXPECT_EQ(form->statusPanel(1)->text(), "konnte Quote nicht laden");
-    form->countEdit(0)->setText("4");
-    EXPECT_EQ(form->statusPanel(1)->text(), "konnte Quote nicht laden");
 }
 
 // A jackpot of ten million or more counts in the total like any prize.

@@ -14,8 +14,6 @@
 „%1” jest folderem, a nie plikiem typów.
 "%1" ist keine gewöhnliche Datei und keine Tippdatei.
 „%1” nie jest zwykłym plikiem ani plikiem typów.
-"%1" ist keine gültige Zahl.
-„%1” nie jest prawidłową liczbą.
 %
 %
 %1 Einträge der Datei „%2“ passen zu keinem Bedienelement dieses Programms; sie wurden übergangen.
@@ -1192,6 +1190,8 @@ Przesłano: %1 %
 „%1” nie jest prawidłowym numerem portu proxy.
 „%1“ ist keine gültige Superzahl.
 „%1” nie jest prawidłowym supernumerem.
+„%1“ ist keine gültige Zahl.
+„%1” nie jest prawidłową liczbą.
 „%1“ ist keine gültige ganze Zahl.
 „%1” nie jest prawidłową liczbą całkowitą.
 …

@@ -14,8 +14,6 @@
 «%1» — это папка, а не файл ставок.
 "%1" ist keine gewöhnliche Datei und keine Tippdatei.
 «%1» — не обычный файл и не файл ставок.
-"%1" ist keine gültige Zahl.
-«%1» — недопустимое число.
 %
 %
 %1 Einträge der Datei „%2“ passen zu keinem Bedienelement dieses Programms; sie wurden übergangen.
@@ -1192,6 +1190,8 @@ xxxxxx1
 «%1» — недопустимый номер порта прокси.
 „%1“ ist keine gültige Superzahl.
 «%1» — недопустимое суперчисло.
+„%1“ ist keine gültige Zahl.
+«%1» — недопустимое число.
 „%1“ ist keine gültige ganze Zahl.
 «%1» — недопустимое целое число.
 …

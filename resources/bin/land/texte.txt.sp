@@ -14,8 +14,6 @@
 «%1» es una carpeta y no un archivo de apuestas.
 "%1" ist keine gewöhnliche Datei und keine Tippdatei.
 «%1» no es un archivo normal ni un archivo de apuestas.
-"%1" ist keine gültige Zahl.
-«%1» no es un número válido.
 %
 %
 %1 Einträge der Datei „%2“ passen zu keinem Bedienelement dieses Programms; sie wurden übergangen.
@@ -1192,6 +1190,8 @@ Transferido: %1 %
 «%1» no es un número válido para el puerto del proxy.
 „%1“ ist keine gültige Superzahl.
 «%1» no es un supernúmero válido.
+„%1“ ist keine gültige Zahl.
+«%1» no es un número válido.
 „%1“ ist keine gültige ganze Zahl.
 «%1» no es un número entero válido.
 …

@@ -128,12 +128,16 @@ void TForm9::Edit9Change()
     if (c.total)
         total_->setText(*c.total);
     // A box on every keystroke would stand in the way of typing; the bar tells instead.
-    // Without an error the bar keeps what it says (the quotas loaded, no guarantee), only
-    // an error shown before is taken away.
-    if (!c.error.isEmpty())
+    // Correcting a count passes through an empty field, so an error only covers what the
+    // bar said (the quotas loaded, or not) and gives it back once it is mended.
+    const bool errorShown = !lastError_.isEmpty() && panels_[1]->text() == lastError_;
+    if (!c.error.isEmpty()) {
+        if (!errorShown)
+            textBeforeError_ = panels_[1]->text();
         panels_[1]->setText(c.error);
-    else if (!panels_[1]->text().isEmpty() && panels_[1]->text() == lastError_)
-        panels_[1]->clear();
+    } else if (errorShown) {
+        panels_[1]->setText(textBeforeError_);
+    }
     lastError_ = c.error;
 }
 

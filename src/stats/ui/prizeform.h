@@ -48,7 +48,8 @@ private:
     QToolButton* speedButton2_ = nullptr;
     QPushButton* close_ = nullptr;
     std::array<QLabel*, 2> panels_{};
-    QString lastError_;   // the conversion error the bar shows, if it still does
+    QString lastError_;         // the conversion error the bar shows, if it still does
+    QString textBeforeError_;   // what the bar said before that error
 };
 
 } // namespace zp
