@@ -96,7 +96,7 @@ bool TForm1::DateiLaden1Click(const QString& cataloguePath, const QString& code)
 void TForm1::Export1Click()
 {
     const QString path = FileDialogs::current().saveFileName(
-        {QStringLiteral("txt"), translate(QStringLiteral("Textdatei|*.txt")), QString()});
+        {QStringLiteral("txt"), translate(QStringLiteral("Textdatei|*.txt")), QString(), QString()});
     if (path.isEmpty())
         return;
     const lang::LabelCatalogue catalogue = exportCatalogue(languageForms());

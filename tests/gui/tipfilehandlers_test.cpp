@@ -6,6 +6,9 @@
 #include "platform/ui/sharedfiledialog.h"
 #include "print/tipfile.h"
 
+#include <QDir>
+#include <QFileDialog>
+
 namespace {
 
 void fillRow(Program& p, int row, std::initializer_list<int> numbers)
@@ -104,6 +107,68 @@ TEST_F(TipFileTest, LoadFillsRowsAndTicketNumberKeepsLockedRowsAndRestoresTheDia
     c().loadTips->click();
     EXPECT_EQ(p.field(11, 5)->text(), QStringLiteral("6"));
     EXPECT_EQ(c().openDialog1->filter, QStringLiteral("Textdatei|*.txt"));
+}
+
+// Answers the next file dialog as a user would: notes the folder it opened in, then picks
+// the file (an empty path cancels).
+void answerFileDialog(QString* openedIn, const QString& path, int tries = 500)
+{
+    QTimer::singleShot(0, [=] {
+        auto* d = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (!d) {
+            if (tries > 0)
+                answerFileDialog(openedIn, path, tries - 1);
+            return;
+        }
+        *openedIn = d->directory().absolutePath();
+        if (path.isEmpty()) {
+            d->reject();
+            return;
+        }
+        d->selectFile(path);
+        static_cast<QDialog*>(d)->accept();   // the file dialog's own checks run
+    });
+}
+
+// The real dialogs: both open where a tip file was last saved or opened, at first in the
+// program folder, whatever the working folder.
+TEST(TipFileDialogs, OpenWhereATipFileWasLastSavedOrOpened)
+{
+    Program p;
+    zp::TForm1& f = p.start();
+    const zp::MainControls& c = f.controls();
+    fillRow(p, 0, {3, 17, 22, 31, 45, 59});
+    const QString programFolder = QDir(p.home.programFolder()).absolutePath();
+    ASSERT_NE(QDir::currentPath(), programFolder);
+    QDir().mkpath(p.home.path(QStringLiteral("a")));
+    QDir().mkpath(p.home.path(QStringLiteral("b")));
+    const QString folderA = QDir(p.home.path(QStringLiteral("a"))).absolutePath();
+    const QString folderB = QDir(p.home.path(QStringLiteral("b"))).absolutePath();
+    p.home.writeFile(QStringLiteral("b/old.zpt"), "1,2,3,4,5,6\r\n");
+
+    struct Step {
+        const char* what;
+        QAbstractButton* button;
+        QString pick;       // empty: cancel
+        QString opensIn;
+    };
+    const Step steps[] = {
+        {"first save", c.saveTips, folderA + QStringLiteral("/mine.zpt"), programFolder},
+        {"save again", c.saveTips, QString(), folderA},
+        {"open after a save", c.loadTips, folderB + QStringLiteral("/old.zpt"), folderA},
+        {"save after an open", c.saveTips, QString(), folderB},
+        {"a cancel moves nothing", c.loadTips, QString(), folderB},
+    };
+    for (const Step& s : steps) {
+        SCOPED_TRACE(s.what);
+        QString openedIn;
+        answerFileDialog(&openedIn, s.pick);
+        s.button->click();
+        EXPECT_EQ(openedIn, s.opensIn);
+    }
+    EXPECT_TRUE(QFile::exists(folderA + QStringLiteral("/mine.zpt")));
+    EXPECT_EQ(p.field(0, 0)->text(), QStringLiteral("1"));
+    EXPECT_TRUE(p.dialogs.errors.isEmpty());
 }
 
 } // namespace

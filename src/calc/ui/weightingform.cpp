@@ -29,7 +29,7 @@ constexpr int kStatusExtra = 16;
 
 FileDialogRequest valueListRequest()
 {
-    return {QStringLiteral("zpw"), translate(QStringLiteral("Werteliste|*.zpw")), dates::formatYmd(dates::today()) + QStringLiteral(".zpw")};
+    return {QStringLiteral("zpw"), translate(QStringLiteral("Werteliste|*.zpw")), dates::formatYmd(dates::today()) + QStringLiteral(".zpw"), QString()};
 }
 
 } // namespace

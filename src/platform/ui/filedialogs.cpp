@@ -1,6 +1,7 @@
 #include "platform/ui/filedialogs.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFileDialog>
 
 namespace zp {
@@ -28,6 +29,13 @@ QString withExt(QString path, const QString& ext)
 
 } // namespace
 
+QString startPath(const FileDialogRequest& r)
+{
+    if (r.folder.isEmpty())
+        return r.fileName;
+    return QDir(r.folder).filePath(QFileInfo(r.fileName).fileName());
+}
+
 FileDialogs& FileDialogs::current()
 {
     static QtFileDialogs qt;
@@ -38,13 +46,13 @@ void FileDialogs::setCurrent(FileDialogs* d) { g_current = d; }
 
 QString QtFileDialogs::saveFileName(const FileDialogRequest& r)
 {
-    return withExt(QFileDialog::getSaveFileName(QApplication::activeWindow(), QString(), r.fileName, qtFilter(r.filter)),
+    return withExt(QFileDialog::getSaveFileName(QApplication::activeWindow(), QString(), startPath(r), qtFilter(r.filter)),
                    r.defaultExt);
 }
 
 QString QtFileDialogs::openFileName(const FileDialogRequest& r)
 {
-    return QFileDialog::getOpenFileName(QApplication::activeWindow(), QString(), r.fileName, qtFilter(r.filter));
+    return QFileDialog::getOpenFileName(QApplication::activeWindow(), QString(), startPath(r), qtFilter(r.filter));
 }
 
 } // namespace zp

@@ -9,7 +9,11 @@ struct FileDialogRequest {
     QString defaultExt;    // without the dot
     QString filter;        // "Werteliste|*.zpw"
     QString fileName;      // proposed name
+    QString folder;        // where the dialog opens; empty: the folder of fileName
 };
+
+// The path a dialog starts from: the proposed name in the request's folder when one is set.
+QString startPath(const FileDialogRequest& r);
 
 class FileDialogs {
 public:

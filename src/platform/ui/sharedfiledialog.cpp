@@ -2,6 +2,8 @@
 
 #include "platform/programtexts.h"
 
+#include <QFileInfo>
+
 
 namespace zp {
 
@@ -13,11 +15,13 @@ SharedFileDialog::SharedFileDialog(const QString& name, Kind kind, QObject* pare
 QString SharedFileDialog::execute()
 {
     // the filter's name is German where it is set (Tippdatei, Textdatei)
-    const FileDialogRequest r{defaultExt, translate(filter), fileName};
+    const FileDialogRequest r{defaultExt, translate(filter), fileName, folder};
     const QString chosen = kind_ == Kind::Save ? FileDialogs::current().saveFileName(r)
                                                : FileDialogs::current().openFileName(r);
-    if (!chosen.isEmpty())
+    if (!chosen.isEmpty()) {
         fileName = chosen;
+        folder = QFileInfo(chosen).absolutePath();
+    }
     return chosen;
 }
 

@@ -17,8 +17,10 @@ public:
     QString defaultExt = QStringLiteral("txt");
     QString filter = QStringLiteral("Textdatei|*.txt");
     QString fileName;
+    QString folder;   // where it opens; empty: the folder of fileName
 
-    // Shows the dialog through the seam; empty when cancelled. A chosen name stays.
+    // Shows the dialog through the seam; empty when cancelled. A chosen name stays, and
+    // its folder is where the dialog opens next.
     QString execute();
 
     // Sets filter and extension for one action; the destructor puts the old ones back.

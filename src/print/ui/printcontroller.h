@@ -19,6 +19,7 @@ class TForm4;
 class TForm5;
 class TForm8;
 class TDruckerwahl;
+class SharedFileDialog;
 
 // The Superzahl settings as the main window's controls hold them.
 SuperzahlSettings superzahlSettingsOf(const MainControls& c);
@@ -64,6 +65,8 @@ signals:
     void onlineHandOverRequested();
 
 private:
+    QString executeTipFileDialog(SharedFileDialog& dialog);
+
     MainState& state_;
     DrawHistory& history_;
     const MainControls& c_;
@@ -72,6 +75,7 @@ private:
     DrawNavigator& navigator_;
     std::function<PrintForms()> forms_;
     QString settingsKey_;
+    QString tipFolder_;   // where a tip file was last saved or opened
 };
 
 } // namespace zp

@@ -272,7 +272,7 @@ void SlipPreview::print()
 void SlipPreview::savePdf()
 {
     const QString path =
-        FileDialogs::current().saveFileName({QStringLiteral("pdf"), pdfFilterText(), defaultFileName(QStringLiteral("pdf"))});
+        FileDialogs::current().saveFileName({QStringLiteral("pdf"), pdfFilterText(), defaultFileName(QStringLiteral("pdf")), QString()});
     if (path.isEmpty())
         return;
     QString error;
@@ -283,7 +283,7 @@ void SlipPreview::savePdf()
 void SlipPreview::saveReport()
 {
     const QString path = FileDialogs::current().saveFileName(
-        {QString::fromLatin1(kSlipReportExtension), reportFilterText(), defaultFileName(QString::fromLatin1(kSlipReportExtension))});
+        {QString::fromLatin1(kSlipReportExtension), reportFilterText(), defaultFileName(QString::fromLatin1(kSlipReportExtension)), QString()});
     if (path.isEmpty())
         return;
     QString error;
@@ -294,7 +294,7 @@ void SlipPreview::saveReport()
 void SlipPreview::loadReport()
 {
     const QString path = FileDialogs::current().openFileName(
-        {QString::fromLatin1(kSlipReportExtension), reportFilterText(), QString()});
+        {QString::fromLatin1(kSlipReportExtension), reportFilterText(), QString(), QString()});
     if (path.isEmpty())
         return;
     const SlipResult<bool> loaded = report_.loadReport(path);

@@ -17,12 +17,23 @@
 
 namespace zp {
 
+QString PrintController::executeTipFileDialog(SharedFileDialog& dialog)
+{
+    // Both tip-file dialogs open where a tip file was last saved or opened in this
+    // session, at first in the program folder.
+    dialog.folder = tipFolder_.isEmpty() ? state_.programFolder : tipFolder_;
+    const QString path = dialog.execute();
+    if (!path.isEmpty())
+        tipFolder_ = dialog.folder;
+    return path;
+}
+
 void PrintController::saveTips()
 {
     SharedFileDialog& dialog = *c_.saveDialog1;
     const SharedFileDialog::Use use(dialog, QString::fromLatin1(tipfile::Extension), QString::fromLatin1(tipfile::Filter));
     dialog.fileName = tipfile::defaultFileName(c_.drawDatePicker->dayCount(), dates::today());
-    const QString path = dialog.execute();
+    const QString path = executeTipFileDialog(dialog);
     if (path.isEmpty())
         return;
     const QString error = tipfile::saveFull(path, rows_.texts(), state_.losnummer);
@@ -36,7 +47,7 @@ void PrintController::loadTips()
         SharedFileDialog& dialog = *c_.openDialog1;
         const SharedFileDialog::Use use(dialog, QString::fromLatin1(tipfile::Extension),
                                         QString::fromLatin1(tipfile::Filter));
-        const QString path = dialog.execute();
+        const QString path = executeTipFileDialog(dialog);
         if (!path.isEmpty())
             textladen(path);
     }
