@@ -8,6 +8,11 @@
 #include <QChartView>
 #include <QFile>
 #include <QCategoryAxis>
+#include <QGraphicsScene>
+#include <QGraphicsTextItem>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextLayout>
 #include <QTabWidget>
 #include <QValueAxis>
 #include <cmath>
@@ -214,3 +219,48 @@ TEST(ChartLayout, EveryChartFitsItsViewOnceItsPageIsShown)
         EXPECT_GT(plot.height(), chartRect.height() / 2) << name;
     }
 }
+
+namespace {
+
+// The summary line as the chart lays it out: its text and the lines it takes.
+struct LaidOutTitle {
+    QString text;
+    int lines = 0;
+};
+
+LaidOutTitle bottomTitleAsLaidOut(QChartView* view)
+{
+    const QString shown = view->chart()->axes(Qt::Horizontal).first()->titleText();
+    QTextDocument wanted;
+    wanted.setHtml(shown);
+    for (QGraphicsItem* i : view->scene()->items())
+        if (auto* t = qgraphicsitem_cast<QGraphicsTextItem*>(i); t && t->toPlainText() == wanted.toPlainText())
+            return {t->toPlainText(), t->document()->firstBlock().layout()->lineCount()};
+    return {};
+}
+
+// A chart with no bar (no draw in the window) changes only its summary line; the line
+// stays whole, as after a chart with bars, whatever the window's size.
+TEST(ChartLayout, SummaryLineOfAnEmptyHistoryStaysOneLine)
+{
+    Program p;
+    zp::TForm1* f = &p.start();
+    QChartView* view = zpt::ctl<QChartView>(f, "Chart1");
+    f->controls().pages->setCurrentWidget(f->controls().diagramPage);
+    for (const QSize size : {QSize(601, 520), QSize(601, 780), QSize(1000, 520), QSize(1200, 1000)}) {
+        f->resize(size);
+        QApplication::processEvents();
+        // from a short line to a long one, and back
+        const zp::MainControls& c = f->controls();
+        for (QAbstractButton* chart : {c.quadsChart, c.sumsChart, c.pairsChart, c.sumsChart}) {
+            chart->click();
+            QApplication::processEvents();
+            const LaidOutTitle t = bottomTitleAsLaidOut(view);
+            SCOPED_TRACE(testing::Message() << size.width() << "x" << size.height() << " " << chart->text().toStdString());
+            ASSERT_FALSE(t.text.isEmpty());
+            EXPECT_EQ(t.lines, 1) << t.text.toStdString();
+        }
+    }
+}
+
+} // namespace

@@ -237,12 +237,16 @@ void ChartController::relabel()
     }
     const int firstX = n > 0 ? s.points.front().x : 0;
     // the labels change one by one, each costing a new layout, so unchanged ones stay
-    if (labelled == labelledXs_ && firstX == labelledFirstX_)
+    if (labelled == labelledXs_ && firstX == labelledFirstX_ && bottomAxis_->count() > 0)
         return;
     for (const QString& label : bottomAxis_->categoriesLabels())
         bottomAxis_->remove(label);
     for (int x : labelled)
         bottomAxis_->append(QString::number(x), x - firstX);
+    // An axis without a category lays out nothing, its title neither, which then keeps the
+    // width of the title before it and wraps inside a word; a blank one keeps it laid out.
+    if (labelled.isEmpty())
+        bottomAxis_->append(QStringLiteral(" "), 0);
     labelledXs_ = labelled;
     labelledFirstX_ = firstX;
 }
