@@ -7,6 +7,7 @@
 #include "online/ui/orderform.h"
 #include "online/ui/mailclientform.h"
 #include "online/ui/scriptchooserform.h"
+#include "online/ui/browserengine.h"
 #include "online/ui/browserform.h"
 #include "print/ui/slippositionform.h"
 #include "print/ui/printerchoiceform.h"
@@ -15,6 +16,7 @@
 #include "stats/ui/prizeform.h"
 
 #include "platform/programtexts.h"
+#include "platform/termsignals.h"
 
 #include <QApplication>
 #include <QPointer>
@@ -25,6 +27,13 @@ Forms& forms()
 {
     static Forms f;
     return f;
+}
+
+void beforeApplication()
+{
+    // first of all: a logout during the start must not kill the program unsaved
+    installTerminationHandlers();
+    prepareBrowserEngine();
 }
 
 TForm1* createForms(const QStringList& arguments)

@@ -37,6 +37,10 @@ struct Forms {
 
 Forms& forms();
 
+// What the program sets up before its application object is made: the end on a
+// termination signal, and what the browser engine needs from the start.
+void beforeApplication();
+
 // Hauptprogramm without the message loop: titles the application and creates the forms in
 // their order. Returns the main window (not yet shown).
 TForm1* createForms(const QStringList& arguments);

@@ -1,15 +1,13 @@
 #include "app/forms.h"
 #include "app/mainform.h"
 #include "app/sessionend.h"
-#include "platform/termsignals.h"
 #include "platform/programtexts.h"
 
 #include <QApplication>
 
 int main(int argc, char** argv)
 {
-    // first of all: a logout during the start must not kill the program unsaved
-    zp::installTerminationHandlers();
+    zp::beforeApplication();
     QApplication app(argc, argv);
     // The platform's own texts (dialog buttons and the like) are German until a language
     // is chosen.

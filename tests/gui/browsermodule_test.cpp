@@ -77,4 +77,46 @@ TEST(BrowserModule, ARealStartMapsNeitherTheCryptoNorTheHttpLibrary)
     EXPECT_TRUE(child.waitForFinished(120000));
 }
 
+// The real start sets what the browser engine needs before the application exists, yet
+// makes no GL context (the GL driver would cost every start its time and memory); loading
+// the engine later warns of nothing.
+TEST(BrowserModule, LoadedLaterTheEngineFindsWhatItNeedsAndWarnsOfNothing)
+{
+    TestHome home;
+    home.writeFile(QStringLiteral("ZahlenUK.dat"), fixtures::bytesOf(fixtures::syntheticHistory(20, zp::dates::today() - 1)));
+    QProcess child;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    // the tests run as root, where the engine's sandbox does not start
+    env.insert(QStringLiteral("QTWEBENGINE_DISABLE_SANDBOX"), QStringLiteral("1"));
+    child.setProcessEnvironment(env);
+    child.start(QStringLiteral(ZP_SESSION_CHILD), {home.programFolder(), QStringLiteral("browser"), QStringLiteral(ZP_BIN_DIR)});
+    ASSERT_TRUE(child.waitForStarted());
+    QStringList lines;
+    auto waitFor = [&](const QString& prefix) {
+        // a generous guard, not a measure
+        while (child.waitForReadyRead(120000))
+            while (child.canReadLine()) {
+                lines << QString::fromUtf8(child.readLine()).trimmed();
+                if (lines.last().startsWith(prefix))
+                    return true;
+            }
+        return false;
+    };
+    ASSERT_TRUE(waitFor(QStringLiteral("ready")));
+    EXPECT_TRUE(lines.contains(QStringLiteral("gl context made: no"))) << lines.join(u'\n').toStdString();
+    QFile maps(QStringLiteral("/proc/%1/maps").arg(child.processId()));
+    ASSERT_TRUE(maps.open(QIODevice::ReadOnly));
+    EXPECT_FALSE(maps.readAll().contains("libQt6WebEngineCore"));
+    const QByteArray startErrors = child.readAllStandardError();
+
+    child.write("browser\n");
+    ASSERT_TRUE(waitFor(QStringLiteral("browser")));
+    EXPECT_EQ(lines.last(), QStringLiteral("browser loaded"));
+    const QByteArray errors = startErrors + child.readAllStandardError();
+    EXPECT_FALSE(errors.contains("initialized from a plugin")) << errors.toStdString();
+    EXPECT_FALSE(errors.contains("must be set before")) << errors.toStdString();
+    ::kill(pid_t(child.processId()), SIGTERM);
+    EXPECT_TRUE(child.waitForFinished(120000));
+}
+
 } // namespace

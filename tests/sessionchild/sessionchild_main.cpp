@@ -1,17 +1,23 @@
 // The whole program in a process of its own, wired to the session as the real entry point
 // is, on the program folder given as argument. It calculates tip rows ("after": before it
 // reports ready; "during": right after), and when it ends it prints the rows it holds.
+// "browser <module folder>" instead reports whether the start made a GL context, and opens
+// the browser form when a line "browser" comes on its input.
 #include "app/forms.h"
 #include "app/mainform.h"
 #include "app/sessionend.h"
 #include "calc/ui/tiprows.h"
+#include "online/ui/browserform.h"
 #include "platform/programfolder.h"
 #include "platform/random.h"
-#include "platform/termsignals.h"
+#include "platform/ui/programmodule.h"
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QOpenGLContext>
+#include <QSocketNotifier>
 #include <QTimer>
+#include <unistd.h>
 
 #include <cstdio>
 
@@ -32,16 +38,47 @@ void printRows(zp::TForm1& main)
         }
 }
 
+int browser(QApplication& app, const QString& moduleFolder)
+{
+    zp::setProgramModuleFolder(moduleFolder);
+    zp::TForm1* main = zp::createForms({});
+    zp::endWithSession(*main);
+    main->show();
+    QApplication::processEvents();
+    const QOpenGLContext* shared = QOpenGLContext::globalShareContext();
+    print(QStringLiteral("gl context made: %1").arg(shared && shared->isValid() ? "yes" : "no"));
+    QSocketNotifier input(STDIN_FILENO, QSocketNotifier::Read);
+    QObject::connect(&input, &QSocketNotifier::activated, [&input] {
+        char line[64] = {};
+        if (::read(STDIN_FILENO, line, sizeof line - 1) <= 0) {
+            input.setEnabled(false);
+            return;
+        }
+        if (qstrncmp(line, "browser", 7) != 0)
+            return;
+        zp::TWebbrow* web = zp::forms().webbrow;
+        web->show();
+        QApplication::processEvents();
+        print(QStringLiteral("browser %1").arg(web->webBrowser1() ? "loaded" : "missing"));
+    });
+    print(QStringLiteral("ready"));
+    const int rc = app.exec();
+    zp::destroyForms();
+    return rc;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
-    zp::installTerminationHandlers();
+    zp::beforeApplication();
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     if (argc < 3)
         return 2;
     zp::setProgramFolderOverride(QString::fromLocal8Bit(argv[1]));
+    if (qstrcmp(argv[2], "browser") == 0 && argc > 3)
+        return browser(app, QString::fromLocal8Bit(argv[3]));
     const bool during = qstrcmp(argv[2], "during") == 0;
 
     zp::TForm1* main = zp::createForms({});

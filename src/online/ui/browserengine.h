@@ -39,6 +39,11 @@ public:
     virtual BrowserView* createView(QWidget* parent, BrowserViewHooks hooks) = 0;
 };
 
+// Before the application object is made: what the engine needs from the start of the
+// program, the shared GL context switched on and in place, though not yet made, so the
+// start pays nothing for it. The module makes the context when it is loaded.
+void prepareBrowserEngine();
+
 // The engine from its module beside the executable (see programmodule.h); null when it
 // cannot be loaded, with the reason in *error.
 BrowserEngine* browserEngine(QString* error = nullptr);

@@ -3,13 +3,13 @@
 #include "online/ui/browserengine.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QObject>
 #include <QOpenGLContext>
 #include <QWebEnginePage>
 #include <QWebEngineView>
 
-// Qt's own hook for the context every GL context shares with (QtGui exports it); the
-// application sets it up at its start when AA_ShareOpenGLContexts is on.
+// Qt's own hook for the context every GL context shares with (QtGui exports it).
 Q_GUI_EXPORT void qt_gl_set_global_share_context(QOpenGLContext* context);
 
 namespace zp {
@@ -98,13 +98,17 @@ public:
     {
         // The engine needs the shared GL context that a linked-in WebEngine would have had
         // the application make at its start; made here, only a start that uses the browser
-        // pays for the GL driver.
-        if (!QOpenGLContext::globalShareContext()) {
+        // pays for the GL driver. The program put it in place unmade (prepareBrowserEngine).
+        QOpenGLContext* context = QOpenGLContext::globalShareContext();
+        if (!context) {
             QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
-            auto* context = new QOpenGLContext(qApp);
+            context = new QOpenGLContext(qApp);
+            qt_gl_set_global_share_context(context);
+        }
+        if (!context->isValid()) {
+            context->setScreen(QGuiApplication::primaryScreen());
             context->setFormat(QSurfaceFormat::defaultFormat());
             context->create();
-            qt_gl_set_global_share_context(context);
         }
     }
 
