@@ -86,7 +86,7 @@ public:
         return true;
     }
     const zp::StatisticSeries& series() const override { return s.series; }
-    void status(const QString&) override {}
+    void status(const zp::Wording&) override {}
 };
 
 void BM_CandidateList(benchmark::State& st)

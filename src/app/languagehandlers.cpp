@@ -70,6 +70,7 @@ void TForm1::chooseLanguage(int index)
     const qsizetype colon = sum.lastIndexOf(u':');
     if (colon >= 0)
         c_.drawSum->setText(drawSumText(sum.mid(colon + 1).trimmed().toInt()));
+    c_.rewordStatus();
 }
 
 bool TForm1::DateiLaden1Click(const QString& cataloguePath, const QString& code)

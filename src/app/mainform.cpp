@@ -410,11 +410,11 @@ void TForm1::buildStatusBar()
     QStatusBar* bar = statusBar();
     bar->setObjectName("StatusBar1");
     bar->setSizeGripEnabled(false);
-    c_.statusPanels[0] = new QLabel(bar);
+    // a text longer than its panel ends in "…" and shows whole under the mouse
+    c_.statusPanels[0] = new StatusPanel(bar);
     c_.statusPanels[0]->setObjectName("StatusPanel0");
     c_.statusPanels[0]->setFixedWidth(150);
-    // a hint longer than the panel ends in "…" and shows whole under the mouse
-    c_.statusPanels[1] = new ElidingLabel;
+    c_.statusPanels[1] = new StatusPanel;
     c_.statusPanels[1]->setObjectName("StatusPanel1");
     auto* holder = new PanelHolder(c_.statusPanels[1], bar);
     // a long text must not hold the window wider than its designed size

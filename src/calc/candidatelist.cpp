@@ -168,7 +168,7 @@ bool buildZahlenliste(Zahlenliste& list, const CalcParams& p, const std::array<D
         if (!(p.*b.on))
             continue;
         if (!b.rare || !(p.*b.partner)) {
-            host.status(m[17] + QStringLiteral(" ") + m[b.text]);
+            host.status([&m, t = b.text] { return m[17] + QStringLiteral(" ") + m[t]; });
             if (!host.runChart(b.chart))
                 return false;
         }
@@ -177,7 +177,7 @@ bool buildZahlenliste(Zahlenliste& list, const CalcParams& p, const std::array<D
         if (b.group > 1) {
             const int lo = b.rare ? 0 : rounded(mx - 0.3 * (mx - mn));
             const int hi = b.rare ? rounded(mn + 0.3 * (mx - mn)) : rounded(mx);
-            host.status(bandText(lo, hi, list.appendCounter(), b.oneBlank));
+            host.status([=, c = list.appendCounter()] { return bandText(lo, hi, c, b.oneBlank); });
             for (int pt = 1; pt <= s.count() - (b.group - 1); ++pt) {
                 const int y = s.value(pt);
                 if (lo < y && y <= hi)
@@ -190,7 +190,7 @@ bool buildZahlenliste(Zahlenliste& list, const CalcParams& p, const std::array<D
             const double x = p.*b.percent / (pass == 1 ? 100.0 : 200.0);
             const int lo = b.rare ? rounded(mn) : rounded(mx - x * (mx - mn));
             const int hi = b.rare ? rounded(mn + x * (mx - mn)) : rounded(mx);
-            host.status(bandText(lo, hi, list.appendCounter(), b.oneBlank && pass == 1));
+            host.status([=, c = list.appendCounter(), one = b.oneBlank && pass == 1] { return bandText(lo, hi, c, one); });
             for (int pt = 1; pt <= s.count(); ++pt) {
                 const int y = s.value(pt);
                 if (lo <= y && y <= hi)
@@ -200,7 +200,7 @@ bool buildZahlenliste(Zahlenliste& list, const CalcParams& p, const std::array<D
         }
     }
     if (p.neighboursOfLastDraw) {
-        host.status(m[17] + QStringLiteral(" ") + m[22]);
+        host.status([&m] { return m[17] + QStringLiteral(" ") + m[22]; });
         for (int i = 1; i <= 7; ++i) {
             const int v = lastDraws[0][std::size_t(i)];
             if (v > 1)

@@ -4,6 +4,7 @@
 #include "core/messagetexts.h"
 #include "core/calcparams.h"
 #include "core/statisticseries.h"
+#include "platform/programtexts.h"
 
 #include <QString>
 #include <array>
@@ -73,7 +74,7 @@ public:
     // Runs the chart routine and shows it; false when it failed (the error was shown).
     virtual bool runChart(ListChart chart) = 0;
     virtual const StatisticSeries& series() const = 0;
-    virtual void status(const QString& text) = 0;
+    virtual void status(const Wording& text) = 0;
 };
 
 using DrawValues = std::array<qint32, 9>;   // 1..6 numbers, 7 bonus, 8 Superzahl

@@ -124,14 +124,16 @@ AnswerOutcome evaluateAnswer(const HttpResponse& response, double date, const st
 {
     AnswerOutcome out;
     if (response.status == 500) {
-        out.statusText = dates::formatDate(date) + translate(QStringLiteral(" noch nicht da!"));
+        out.statusText = [date] { return dates::formatDate(date) + translate(QStringLiteral(" noch nicht da!")); };
         return out;
     }
     if (response.status != 200) {
-        out.statusText = translate(QStringLiteral("Failed : %1 %2")).arg(response.status).arg(response.statusLine);
+        out.statusText = [status = response.status, line = response.statusLine] {
+            return translate(QStringLiteral("Failed : %1 %2")).arg(status).arg(line);
+        };
         return out;
     }
-    out.statusText = translate(QStringLiteral("Received %1 bytes")).arg(response.body.size());
+    out.statusText = [n = response.body.size()] { return translate(QStringLiteral("Received %1 bytes")).arg(n); };
     for (const QString& line : answerLines(response.body)) {
         const DrawLineResult parsed = parseDrawResultLine(line, date, reserved);
         if (!parsed.ok) {

@@ -3,6 +3,7 @@
 // answer lines and what one answer means for the draws file.
 #include "draws/drawrecord.h"
 #include "platform/httpclient.h"
+#include "platform/programtexts.h"
 
 #include <QList>
 #include <QString>
@@ -34,7 +35,7 @@ DrawLineResult parseDrawResultLine(const QString& line, double date,
                                    const std::array<quint8, 3>& reserved);
 
 struct AnswerOutcome {
-    QString statusText;              // first status panel after the answer
+    Wording statusText;              // first status panel after the answer
     QList<DrawRecord> records;       // to append, in order
     std::optional<QString> notice;   // a line that is no draw: ends the update
 };

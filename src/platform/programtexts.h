@@ -12,9 +12,16 @@
 #include <QReadWriteLock>
 #include <QString>
 
+#include <functional>
+
 namespace zp {
 
 QString translate(const QString& german);
+
+// A text kept as the way to word it rather than as its words, so that it can be said
+// again in the language chosen later: a message by its number, a translated text with its
+// values.
+using Wording = std::function<QString()>;
 
 // A translation gets the blanks that end its German text (word lists lose them).
 QString withTrailingBlanksOf(const QString& german, QString translated);

@@ -65,7 +65,7 @@ public:
         return true;
     }
     const StatisticSeries& series() const override { return state_.series; }
-    void status(const QString&) override {}
+    void status(const Wording&) override {}
 
 private:
     MainState& state_;

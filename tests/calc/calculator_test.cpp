@@ -13,7 +13,7 @@ class NoCharts : public zp::ListBuildHost {
 public:
     bool runChart(zp::ListChart) override { return true; }
     const zp::StatisticSeries& series() const override { return series_; }
-    void status(const QString&) override {}
+    void status(const zp::Wording&) override {}
 
 private:
     zp::StatisticSeries series_;

@@ -39,7 +39,7 @@ public:
         return !fail;
     }
     const StatisticSeries& series() const override { return current; }
-    void status(const QString& t) override { texts << t; }
+    void status(const zp::Wording& t) override { texts << t(); }
 
 private:
     StatisticSeries current;

@@ -102,7 +102,7 @@ TEST(EvaluateAnswer, StatusCodesAndLines)
     notYet.statusLine = "HTTP/1.1 500 Internal Server Error";
     notYet.body = "x,1,2,3,4,5,6,7;";
     zp::AnswerOutcome o = zp::evaluateAnswer(notYet, d, {});
-    EXPECT_EQ(o.statusText, "07.10.2009 noch nicht da!");
+    EXPECT_EQ(o.statusText(), "07.10.2009 noch nicht da!");
     EXPECT_TRUE(o.records.isEmpty());
     EXPECT_FALSE(o.notice);
 
@@ -110,7 +110,7 @@ TEST(EvaluateAnswer, StatusCodesAndLines)
     missing.status = 404;
     missing.statusLine = "HTTP/1.1 404 Not Found";
     o = zp::evaluateAnswer(missing, d, {});
-    EXPECT_EQ(o.statusText, "Failed : 404 HTTP/1.1 404 Not Found");
+    EXPECT_EQ(o.statusText(), "Failed : 404 HTTP/1.1 404 Not Found");
     EXPECT_TRUE(o.records.isEmpty());
 
     // a good line, then a notice: the first record stays, the notice ends the update
@@ -119,7 +119,7 @@ TEST(EvaluateAnswer, StatusCodesAndLines)
     ok.statusLine = "HTTP/1.1 200 OK";
     ok.body = "a,1,2,3,4,5,6,7;\r\nb,8,9,10,11,12,13,14;\r\nNachricht, Server wird gewartet\r\nc,1,2,3,4,5,6,7;\r\n";
     o = zp::evaluateAnswer(ok, d, {});
-    EXPECT_EQ(o.statusText, QStringLiteral("Received %1 bytes").arg(ok.body.size()));
+    EXPECT_EQ(o.statusText(), QStringLiteral("Received %1 bytes").arg(ok.body.size()));
     ASSERT_EQ(o.records.size(), 2);
     EXPECT_EQ(o.records[1], fixtures::draw(d, {8, 9, 10, 11, 12, 13}, 14));
     ASSERT_TRUE(o.notice);

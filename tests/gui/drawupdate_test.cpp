@@ -267,6 +267,8 @@ int closedPort()
     return ntohs(a.sin_port);
 }
 
+// A failed check of the server address or the proxy port ends the update before any
+// request: the status bar never says "Loading" for it.
 TEST_F(DrawUpdateTest, FailuresWithoutAnAnswerEndTheUpdateWithAnErrorBox)
 {
     const struct {
@@ -274,19 +276,22 @@ TEST_F(DrawUpdateTest, FailuresWithoutAnAnswerEndTheUpdateWithAnErrorBox)
         QString base;
         const char* portText;
         const char* error;
+        bool requested;
     } cases[] = {
-        {"refused", QStringLiteral("http://127.0.0.1:%1").arg(closedPort()), "80", "Keine Verbindung zu 127.0.0.1 möglich."},
-        {"no address", QString(), "80", "Die Adresse des Ziehungsservers ist nicht eingestellt"},
-        {"bad proxy port", server.base(), "8o", "„8o“ ist keine gültige Nummer für den Proxy-Port."},
-        {"other scheme", QStringLiteral("file:///etc"), "80", "Ungültige Adresse"},
+        {"refused", QStringLiteral("http://127.0.0.1:%1").arg(closedPort()), "80", "Keine Verbindung zu 127.0.0.1 möglich.", true},
+        {"no address", QString(), "80", "Die Adresse des Ziehungsservers ist nicht eingestellt", false},
+        {"bad proxy port", server.base(), "8o", "„8o“ ist keine gültige Nummer für den Proxy-Port.", false},
+        {"other scheme", QStringLiteral("file:///etc"), "80", "Ungültige Adresse", true},
     };
     startWithHistory(day(2009, 10, 15));
     for (const auto& c : cases) {
         p.dialogs.errors.clear();
+        f->controls().setStatusText(0, QStringLiteral("vorher"));
         f->state().drawServerUrl = c.base;
         zpt::ctl<QLineEdit>(f, "ProxyPortEdit")->setText(QString::fromUtf8(c.portText));
         f->ZiffernpilotClick();
 
+        EXPECT_EQ(zpt::statusText(f, 0), c.requested ? "Loading" : "vorher") << c.what;
         ASSERT_EQ(p.dialogs.errors.size(), 1) << c.what;
         EXPECT_TRUE(p.dialogs.errors[0].startsWith(QString::fromUtf8(c.error))) << p.dialogs.errors[0].toStdString();
         EXPECT_TRUE(appended().isEmpty()) << c.what;

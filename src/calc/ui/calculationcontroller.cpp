@@ -176,7 +176,7 @@ bool CalculationController::adjustList(Zahlenliste& list)
 
 void CalculationController::loopStarting()
 {
-    c_.setStatusText(1, state_.messages[23]);
+    c_.setStatusWording(1, [&m = state_.messages] { return m[23]; });
     c_.statusPanels[1]->repaint();
     c_.pages->setCurrentWidget(c_.tipPage);
     paintClock_.start();
@@ -191,7 +191,7 @@ void CalculationController::candidate(int row, const Tip& t)
     if (row != shownRow_ || paintClock_.elapsed() >= 40) {
         shownRow_ = row;
         paintClock_.restart();
-        c_.setStatusText(1, progressText(row, t, sumOf(t), state_.messages));
+        c_.setStatusWording(1, [row, t, &m = state_.messages] { return progressText(row, t, sumOf(t), m); });
     }
 }
 
@@ -263,7 +263,7 @@ CalculationResult::Outcome CalculationController::run()
     s.tipsValid = true;
     {
         const NormalCursor normal;
-        c_.setStatusText(1, result.complete ? m[26] : m[25]);
+        c_.setStatusWording(1, [&m, n = result.complete ? 26 : 25] { return m[n]; });
         c_.statusPanels[1]->repaint();
         restore();
     }

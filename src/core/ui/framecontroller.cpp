@@ -6,6 +6,7 @@
 
 #include <QAbstractSpinBox>
 #include <QCoreApplication>
+#include <QPointer>
 #include <algorithm>
 #include <cmath>
 #include <QCheckBox>
@@ -120,8 +121,8 @@ void FrameController::bindHints(const std::vector<QWidget*>& labels)
 
 void FrameController::echoHint(QObject* sender) const
 {
-    auto* w = qobject_cast<QWidget*>(sender);
-    c_.setStatusText(1, w ? w->toolTip() : QString());
+    // the hint of the control, also after the language changed it
+    c_.setStatusWording(1, [w = QPointer<QWidget>(qobject_cast<QWidget*>(sender))] { return w ? w->toolTip() : QString(); });
 }
 
 bool FrameController::eventFilter(QObject* watched, QEvent* event)

@@ -42,4 +42,17 @@ void MainControls::setStatusText(int panel, const QString& text) const
     statusPanels.at(std::size_t(panel))->setText(text);
 }
 
+void MainControls::setStatusWording(int panel, Wording wording) const
+{
+    statusPanels.at(std::size_t(panel))->setWording(std::move(wording));
+}
+
+Wording MainControls::statusWording(int panel) const { return statusPanels.at(std::size_t(panel))->wording(); }
+
+void MainControls::rewordStatus() const
+{
+    for (StatusPanel* p : statusPanels)
+        p->reword();
+}
+
 } // namespace zp

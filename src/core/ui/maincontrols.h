@@ -3,6 +3,7 @@
 // designed object name, which only the language switch uses. The window builds them; the
 // controllers get the ones they work with from here.
 #include "core/calcparams.h"
+#include "platform/programtexts.h"
 
 #include <QString>
 #include <array>
@@ -27,6 +28,7 @@ class ClickLabel;
 class DatePicker;
 class RadioGroup;
 class SharedFileDialog;
+class StatusPanel;
 class UpDown;
 
 // A hidden page of digit statistics (Super 6 or Spiel 77).
@@ -59,7 +61,7 @@ struct MainControls {
     QAction* manualAction = nullptr;     // Dokumentationanzeigen1
     QAction* closeAction = nullptr;      // Schlieen1
 
-    std::array<QLabel*, 2> statusPanels{};
+    std::array<StatusPanel*, 2> statusPanels{};
 
     // The push buttons drawn as bitmap buttons; their hints run through a handler of their own.
     std::vector<QPushButton*> bitmapButtons;
@@ -168,7 +170,12 @@ struct MainControls {
     UpDown* spinner(int CalcParams::*member) const;
     // What the calculation settings hold now.
     CalcParams snapshot() const;
+    // A text that reads the same in every language (a date, a number).
     void setStatusText(int panel, const QString& text) const;
+    // A text of the program's languages: a language switch words it anew.
+    void setStatusWording(int panel, Wording wording) const;
+    Wording statusWording(int panel) const;
+    void rewordStatus() const;
 };
 
 } // namespace zp

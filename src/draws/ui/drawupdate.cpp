@@ -115,22 +115,23 @@ std::optional<DrawUpdate::Failure> DrawUpdate::run()
             if (!port)
                 return Failure{portError, true};
             client.setProxy(host, *port);
-
-            c_.setStatusText(0, translate(QStringLiteral("Loading")));
             const QString url = drawRequestUrl(s.drawServerUrl, date);
             if (url.isEmpty())
                 return Failure{translate(QStringLiteral("Die Adresse des Ziehungsservers ist nicht eingestellt "
                                               "(Wert „DrawServerURL“ der Einstellungen).")),
                                true};
+
+            // only a request under way is loading
+            c_.setStatusWording(0, [] { return translate(QStringLiteral("Loading")); });
             HttpResponse response;
             runKeepingEventsAlive([&] { response = client.get(url); });
             if (!response.transportOk)
                 return Failure{response.error, true};
 
-            c_.setStatusText(0, translate(QStringLiteral("Received %1 bytes")).arg(response.body.size()));
-            c_.setStatusText(1, translate(QStringLiteral("Not guarantee the accuracy of the numbers!")));
+            c_.setStatusWording(0, [n = response.body.size()] { return translate(QStringLiteral("Received %1 bytes")).arg(n); });
+            c_.setStatusWording(1, [] { return translate(QStringLiteral("Not guarantee the accuracy of the numbers!")); });
             const AnswerOutcome outcome = evaluateAnswer(response, date, reserved);
-            c_.setStatusText(0, outcome.statusText);
+            c_.setStatusWording(0, outcome.statusText);
             for (const DrawRecord& r : outcome.records) {
                 history_.append(r);
                 showFetchedDraw(r);

@@ -145,7 +145,7 @@ void OnlineDispatcher::show(const portal::DispatchOutcome& o)
         break;
     case Kind::OpenAddress:
         shell::openDocument(o.address);
-        c_.setStatusText(1, o.statusText);
+        c_.setStatusWording(1, &portal::openedStatusText);
         break;
     case Kind::OpenForwardPage:
     case Kind::OpenNotice:

@@ -40,6 +40,26 @@ bool ElidingLabel::event(QEvent* event)
     return QLabel::event(event);
 }
 
+void StatusPanel::setWording(Wording wording)
+{
+    wording_ = std::move(wording);
+    worded_ = wording_ ? wording_() : QString();
+    setText(worded_);
+}
+
+Wording StatusPanel::wording() const
+{
+    if (wording_ && text() == worded_)
+        return wording_;
+    return [shown = text()] { return shown; };
+}
+
+void StatusPanel::reword()
+{
+    if (wording_ && text() == worded_)
+        setWording(wording_);
+}
+
 ClickLabel::ClickLabel(const QString& name, const QString& text, QWidget* parent)
     : QLabel(text, parent)
 {

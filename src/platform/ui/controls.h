@@ -12,6 +12,8 @@
 #include <QStringList>
 #include <QToolButton>
 
+#include "platform/programtexts.h"
+
 class QButtonGroup;
 class QGridLayout;
 
@@ -27,6 +29,23 @@ public:
 protected:
     void paintEvent(QPaintEvent* event) override;
     bool event(QEvent* event) override;
+};
+
+// A panel of a status bar: an eliding label that keeps what it shows as a wording, so a
+// language switch can say the same in the new language (reword). A text set as it is
+// (setText) stands for itself.
+class StatusPanel : public ElidingLabel {
+    Q_OBJECT
+public:
+    using ElidingLabel::ElidingLabel;
+    void setWording(Wording wording);
+    // What the panel shows, as it can be said again.
+    Wording wording() const;
+    void reword();
+
+private:
+    Wording wording_;
+    QString worded_;   // what wording_ gave; another text since was set as it is
 };
 
 class ClickLabel : public QLabel {

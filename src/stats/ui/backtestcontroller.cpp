@@ -89,7 +89,7 @@ public:
         return true;
     }
     const StatisticSeries& series() const override { return state_.series; }
-    void status(const QString& text) override { c_.setStatusText(1, text); }
+    void status(const Wording& text) override { c_.setStatusWording(1, text); }
 
 private:
     MainState& state_;
@@ -170,8 +170,8 @@ void BackTestController::backTestRun()
     if (!seed || closeAfterEnd_)
         return;
     in.seed = *seed;
-    const QString statusBefore = c_.statusPanels[1]->text();
-    c_.setStatusText(1, m[31] + QLatin1Char(' ') + QString::number(in.seed));
+    const Wording statusBefore = c_.statusWording(1);
+    c_.setStatusWording(1, [&m, seed = in.seed] { return m[31] + QLatin1Char(' ') + QString::number(seed); });
     in.stepThreeDays = c_.box(&CalcParams::saturdayDraws)->isChecked() && c_.box(&CalcParams::wednesdayDraws)->isChecked();
     in.recalcOnlyAfterThree = c_.box(&CalcParams::recalcOnlyAfterThree)->isChecked();
 
@@ -204,7 +204,7 @@ void BackTestController::backTestRun()
                 rows_.qsLabel(r)->setText(sumsBefore[std::size_t(r)]);
             }
             rows_.Komplettcheck();
-            c_.setStatusText(1, statusBefore);
+            c_.setStatusWording(1, statusBefore);
             return;
         }
         const QString path = parameterReportPath();

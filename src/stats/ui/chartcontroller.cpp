@@ -122,9 +122,9 @@ bool ChartController::runChart(ListChart chart)
     return true;
 }
 
-void ChartController::status(const QString& text)
+void ChartController::status(const Wording& text)
 {
-    c_.setStatusText(1, text);
+    c_.setStatusWording(1, text);
     c_.statusPanels[1]->repaint();
 }
 

@@ -50,7 +50,7 @@ public:
     // each one while the list is built.
     bool runChart(ListChart chart) override;
     const StatisticSeries& series() const override { return state_.series; }
-    void status(const QString& text) override;
+    void status(const Wording& text) override;
 
 public slots:
     void numberDistribution() { userRun(ChartKind::NumberDistribution); }
