@@ -201,3 +201,38 @@ TEST(LanguageTable, CodesAndNumbers)
 }
 
 } // namespace
+
+namespace {
+
+// The click script has one name in each language: the chooser and the messages about it
+// use the word of the hand-in form ("Click-Script"), inflected as the language needs.
+TEST(WordLists, TheClickScriptHasOneNameInEachLanguage)
+{
+    const struct {
+        const char* code;
+        std::vector<const char*> stems;   // of the hand-in form's word, lower case
+    } cases[] = {
+        {"en", {"click", "script"}}, {"fr", {"script", "clics"}}, {"sp", {"script", "clics"}},
+        {"tr", {"tıklama", "beti"}}, {"ru", {"скрипт", "кликов"}}, {"nl", {"klikscript"}},
+        {"cz", {"klikac", "skript"}}, {"pl", {"skrypt", "klikni"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.code);
+        const LinesFile f = readLines(QStringLiteral(ZP_FIXTURES "/../../resources/translations/") + QString::fromLatin1(c.code)
+                                      + QStringLiteral(".txt"));
+        ASSERT_EQ(f.state, FileState::Read);
+        const Dictionary d = Dictionary::parse(f.lines.join(u'\n'));
+        int named = 0;
+        for (auto it = d.entries().begin(); it != d.entries().end(); ++it) {
+            if (!it.key().contains(QStringLiteral("Click-Script")))
+                continue;
+            ++named;
+            const QString wording = it.value().toLower();
+            for (const char* stem : c.stems)
+                EXPECT_TRUE(wording.contains(QString::fromUtf8(stem))) << it.key().toStdString() << " → " << it.value().toStdString();
+        }
+        EXPECT_GE(named, 5);
+    }
+}
+
+} // namespace

@@ -10,6 +10,7 @@
 #include "draws/ui/drawentryform.h"
 #include "fixtures/drawfixtures.h"
 #include "online/ui/mailclientform.h"
+#include "print/ui/printerchoiceform.h"
 #include "print/ui/printfontdialog.h"
 #include "print/ui/slippreview.h"
 #include "print/ui/slipreportform.h"
@@ -29,9 +30,11 @@
 #include <QListWidget>
 #include <QMainWindow>
 #include <QMenu>
+#include <QPlainTextEdit>
 #include <QRegularExpression>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTreeWidget>
 
 namespace {
 
@@ -107,6 +110,14 @@ QList<Shown> shownTexts(QWidget* form)
         if (auto* list = qobject_cast<QListWidget*>(w))
             for (int i = 0; i < list->count(); ++i)
                 add(w, list->item(i)->text());
+        // the roots of a tree are the program's words; below them come the system's names
+        if (auto* tree = qobject_cast<QTreeWidget*>(w))
+            for (int i = 0; i < tree->topLevelItemCount(); ++i)
+                add(w, tree->topLevelItem(i)->text(0));
+        // a box only the program writes into says its first words itself
+        if (auto* box = qobject_cast<QPlainTextEdit*>(w); box && box->isReadOnly())
+            for (const QString& line : box->toPlainText().split(u'\n'))
+                add(w, line);
     }
     for (QAction* a : form->findChildren<QAction*>()) {
         if (a->isSeparator() || (a->parent() && !a->parent()->objectName().isEmpty() && qobject_cast<QWidget*>(a->parent())
@@ -156,6 +167,8 @@ protected:
     // the entry form through its button, the weighting form as the calculation makes it.
     QMap<QString, QList<Shown>> everyForm()
     {
+        // the printer chooser fills its tree when it opens
+        zp::forms().druckerwahl->Button1Click();
         QMap<QString, QList<Shown>> m;
         for (QWidget* form : zp::languageForms())
             if (form)

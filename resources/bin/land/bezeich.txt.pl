@@ -612,10 +612,10 @@ Wyślij e-mail
 
 Wybierz skrypt przekazywania liczb!
 
-Plik Quenzels Click-Script
+Plik skryptu kliknięć Quenzels
 
 
-Szukaj pliku Click-Script
+Szukaj pliku skryptu kliknięć
 Parametry 
 
 OK

@@ -612,10 +612,10 @@ Enviar correo
 
 ¡Elija el script para entregar los números!
 
-Archivo Quenzels Click-Script
+Archivo de script de clics Quenzels
 
 
-Buscar archivo Click-Script
+Buscar archivo de script de clics
 Parámetros 
 
 Aceptar

@@ -211,11 +211,11 @@ DW  ...  kopia do
 Click-Script
 Skrypt kliknięć
 Click-Script-Datei suchen
-Szukaj pliku Click-Script
+Szukaj pliku skryptu kliknięć
 Das Bild des Scheines „%1“ kann nicht geladen werden: %2
 Nie można wczytać obrazu kuponu „%1”: %2
 Das Click-Script „%1“ konnte nicht gelesen werden.
-Nie można odczytać skryptu klikania „%1”.
+Nie można odczytać skryptu kliknięć „%1”.
 Das Passwort wurde nicht gespeichert: %1
 Hasło nie zostało zapisane: %1
 Das Zertifikat des Servers %1 ist nicht vertrauenswürdig (%2); die Verbindung wurde abgebrochen.
@@ -359,7 +359,7 @@ Plik „%1” zawiera tylko %2 z %3 komunikatów; pozostałe zostają puste.
 Die Datei „%1“ hat eine unbekannte Kodierung. Sprachdateien sind UTF-8 oder UTF-16 mit Byte-Order-Mark.
 Plik „%1” ma nieznane kodowanie. Pliki językowe są w UTF-8 lub UTF-16 ze znacznikiem kolejności bajtów.
 Die Datei „%1“ ist kein Click-Script (keine Textdatei).
-Plik „%1” nie jest skryptem klikania (nie jest plikiem tekstowym).
+Plik „%1” nie jest skryptem kliknięć (nie jest plikiem tekstowym).
 Die Datei „%1“ ist kein gespeicherter Bericht dieses Programms oder sie ist beschädigt.
 Plik „%1” nie jest raportem zapisanym przez ten program lub jest uszkodzony.
 Die Datei „%1“ ist leer; die Auswahl bleibt, wie sie ist.
@@ -478,6 +478,8 @@ Druckeeinstellungen für den Lottoschein
 Ustawienia drukowania kuponu
 Drucken
 Drukuj
+Drucker
+Drukarka
 Drucker 
 Drukarka 
 Drucker und Schacht Auswahl
@@ -705,7 +707,7 @@ Parametry
 Password
 Hasło
 Pfad des Click-Scripts
-ścieżka skryptu klikania
+ścieżka skryptu kliknięć
 Polnisch
 Polski
 Positionierung des Scheindruckes
@@ -725,7 +727,7 @@ QUENZEL
 Quenzel Ziffernpilot Tipp vom 
 Quenzel Ziffernpilot typ z dnia 
 Quenzels Click-Script File
-Plik Quenzels Click-Script
+Plik skryptu kliknięć Quenzels
 Quenzels Klickhelfer installieren?
 Zainstalować pomocnika kliknięć Quenzel?
 Quenzels Klickhelfer ist nicht installiert. Für seinen Download ist keine Adresse eingestellt (Einstellung ClickScriptDownloadURL).
@@ -828,6 +830,8 @@ Sprache/Language/Langue
 Język/Language/Sprache
 Statistisch
 Statystyczne
+Status...
+Stan...
 Stoppen
 Zatrzymaj
 Stoppt das Einlesen

@@ -211,11 +211,11 @@ CC  ...  копия
 Click-Script
 Скрипт кликов
 Click-Script-Datei suchen
-Найти файл click-скрипта
+Найти файл скрипта кликов
 Das Bild des Scheines „%1“ kann nicht geladen werden: %2
 Не удаётся загрузить изображение билета «%1»: %2
 Das Click-Script „%1“ konnte nicht gelesen werden.
-Не удалось прочитать клик-скрипт «%1».
+Не удалось прочитать скрипт кликов «%1».
 Das Passwort wurde nicht gespeichert: %1
 Пароль не сохранён: %1
 Das Zertifikat des Servers %1 ist nicht vertrauenswürdig (%2); die Verbindung wurde abgebrochen.
@@ -255,7 +255,7 @@ Der Ordner existiert nicht.
 Der Ordner „%1“ für die Tippübergabe konnte nicht angelegt werden.
 Не удалось создать папку «%1» для передачи комбинаций.
 Der Pfad des Klickhelfers ist länger als %1 Zeichen.
-Путь к помощнику щелчков длиннее %1 символов.
+Путь к помощнику кликов длиннее %1 символов.
 Der Proxy-Server wurde nicht gefunden.
 Прокси-сервер не найден.
 Der SMTP-Server „%1“ ist kein gültiger Name.
@@ -329,7 +329,7 @@ Die Adresse „%1“ (Wert „%2“ der Einstellungen) ist keine gültige Web-Ad
 Die Antwort von %1 ist zu groß.
 Ответ от %1 слишком большой.
 Die Click-Scripts werden nur über https erneuert. Die Adresse „%1“ (Einstellung ScriptServerURL) wird dafür nicht verwendet; die Vorlage bleibt, wie sie ist.
-Скрипты щелчков обновляются только по https. Адрес «%1» (параметр ScriptServerURL) для этого не используется; шаблон остаётся без изменений.
+Скрипты кликов обновляются только по https. Адрес «%1» (параметр ScriptServerURL) для этого не используется; шаблон остаётся без изменений.
 Die Datei "%1" ist keine Tippdatei: Zeile %2 ist zu lang.
 Файл «%1» не является файлом ставок: строка %2 слишком длинная.
 Die Datei "%1" konnte nicht gelesen werden.
@@ -359,7 +359,7 @@ Die Datei „%1“ enthält nur %2 von %3 Meldungen; die übrigen bleiben leer.
 Die Datei „%1“ hat eine unbekannte Kodierung. Sprachdateien sind UTF-8 oder UTF-16 mit Byte-Order-Mark.
 Файл «%1» имеет неизвестную кодировку. Языковые файлы — UTF-8 или UTF-16 с меткой порядка байтов.
 Die Datei „%1“ ist kein Click-Script (keine Textdatei).
-Файл «%1» не является клик-скриптом (не текстовый файл).
+Файл «%1» не является скриптом кликов (не текстовый файл).
 Die Datei „%1“ ist kein gespeicherter Bericht dieses Programms oder sie ist beschädigt.
 Файл «%1» не является отчётом этой программы или повреждён.
 Die Datei „%1“ ist leer; die Auswahl bleibt, wie sie ist.
@@ -381,7 +381,7 @@ Die Datei „%1“ konnte nicht geschrieben werden: Unter diesem Namen steht kei
 Die Datei „%1“ wurde geschrieben, ist aber nicht sicher auf dem Datenträger angekommen: %2
 Файл «%1» записан, но не был надёжно сохранён на диске: %2
 Die Download-Adresse des Klickhelfers („%1“, Einstellung ClickScriptDownloadURL) ist keine http- oder https-Adresse; sie wird nicht geöffnet.
-Адрес загрузки помощника щелчков («%1», параметр ClickScriptDownloadURL) не является адресом http или https; он не открывается.
+Адрес загрузки помощника кликов («%1», параметр ClickScriptDownloadURL) не является адресом http или https; он не открывается.
 Die E-Mail-Einstellungen %1 können nicht gelesen werden.
 Не удаётся прочитать настройки электронной почты %1.
 Die E-Mail-Einstellungen %1 sind beschädigt; die lesbaren Werte wurden übernommen.
@@ -478,6 +478,8 @@ Druckeeinstellungen für den Lottoschein
 Настройки печати бланка
 Drucken
 Печать
+Drucker
+Принтер
 Drucker 
 Принтер 
 Drucker und Schacht Auswahl
@@ -705,7 +707,7 @@ Parameter
 Password
 Пароль
 Pfad des Click-Scripts
-путь к клик-скрипту
+путь к скрипту кликов
 Polnisch
 Польский
 Positionierung des Scheindruckes
@@ -725,7 +727,7 @@ QUENZEL
 Quenzel Ziffernpilot Tipp vom 
 Quenzel Ziffernpilot ставка от 
 Quenzels Click-Script File
-Quenzels: файл click-скрипта
+Quenzels: файл скрипта кликов
 Quenzels Klickhelfer installieren?
 Установить помощник кликов Quenzel?
 Quenzels Klickhelfer ist nicht installiert. Für seinen Download ist keine Adresse eingestellt (Einstellung ClickScriptDownloadURL).
@@ -828,6 +830,8 @@ Sprache/Language/Langue
 Язык/Sprache/Language
 Statistisch
 Статистика
+Status...
+Статус...
 Stoppen
 Стоп
 Stoppt das Einlesen

@@ -211,7 +211,7 @@ CC  ...  copia a
 Click-Script
 Script de clics
 Click-Script-Datei suchen
-Buscar archivo Click-Script
+Buscar archivo de script de clics
 Das Bild des Scheines „%1“ kann nicht geladen werden: %2
 No se puede cargar la imagen del boleto «%1»: %2
 Das Click-Script „%1“ konnte nicht gelesen werden.
@@ -478,6 +478,8 @@ Druckeeinstellungen für den Lottoschein
 Ajustes de impresión del boleto
 Drucken
 Imprimir
+Drucker
+Impresora
 Drucker 
 Impresora 
 Drucker und Schacht Auswahl
@@ -725,7 +727,7 @@ QUENZEL
 Quenzel Ziffernpilot Tipp vom 
 Quenzel Ziffernpilot apuesta del 
 Quenzels Click-Script File
-Archivo Quenzels Click-Script
+Archivo de script de clics Quenzels
 Quenzels Klickhelfer installieren?
 ¿Instalar el asistente de clics de Quenzel?
 Quenzels Klickhelfer ist nicht installiert. Für seinen Download ist keine Adresse eingestellt (Einstellung ClickScriptDownloadURL).
@@ -828,6 +830,8 @@ Sprache/Language/Langue
 Sprache/Language/Langue
 Statistisch
 Estadística
+Status...
+Estado...
 Stoppen
 Detener
 Stoppt das Einlesen

@@ -33,7 +33,7 @@ QPlainTextEdit* textBox(const QString& name, bool wrap, QWidget* parent)
     return box;
 }
 
-const QString kInitialStatus = QStringLiteral("Status...\n");
+QString initialStatus() { return translate(QStringLiteral("Status...")) + QLatin1Char('\n'); }
 
 } // namespace
 
@@ -128,7 +128,14 @@ void TMailerForm::buildControls()
     StatusMemo = textBox(QStringLiteral("StatusMemo"), true, this);
     StatusMemo->setReadOnly(true);
     StatusMemo->setMaximumHeight(110);
-    StatusMemo->setPlainText(kInitialStatus);
+    StatusMemo->setPlainText(initialStatus());
+    // its first line follows the language; what sending wrote above it stays as written
+    connect(&ProgramTexts::instance(), &ProgramTexts::changed, this, [this, shown = initialStatus()]() mutable {
+        const QString text = StatusMemo->toPlainText();
+        if (text.endsWith(shown))
+            StatusMemo->setPlainText(text.chopped(shown.size()) + initialStatus());
+        shown = initialStatus();
+    });
     btnSendMail = new QPushButton(QStringLiteral("Send Mail"), this);
     btnSendMail->setObjectName(QStringLiteral("btnSendMail"));
     auto* bottom = new QHBoxLayout;

@@ -1,5 +1,6 @@
 #include "print/ui/printerchoiceform.h"
 
+#include "platform/programtexts.h"
 #include "print/ui/trays.h"
 
 #include <QHBoxLayout>
@@ -54,7 +55,7 @@ void TDruckerwahl::setSources(PrinterSource printers, TraySource trays)
 void TDruckerwahl::Button1Click()
 {
     treeView1_->clear();
-    auto* root = new QTreeWidgetItem(treeView1_, {QStringLiteral("Drucker")});
+    auto* root = new QTreeWidgetItem(treeView1_, {translate(QStringLiteral("Drucker"))});
     for (const QString& printer : printers_()) {
         auto* p = new QTreeWidgetItem(root, {printer});
         p->setData(0, kNameRole, printer);
