@@ -242,6 +242,8 @@ Der Datenträger ist schreibgeschützt.
 Dysk jest zabezpieczony przed zapisem.
 Der Datenträger ist voll.
 Dysk jest pełny.
+Der Drucker „%1“ kann das Papier %2 nicht bedrucken. Soll der Schein stattdessen auf dem Papier %3 gedruckt werden?
+Drukarka „%1” nie może drukować na papierze %2. Wydrukować kupon zamiast tego na papierze %3?
 Der E-Mail-Versand kann nicht gestartet werden.
 Nie można rozpocząć wysyłania poczty.
 Der Klickhelfer wird nicht gestartet.

@@ -242,6 +242,8 @@ Der Datenträger ist schreibgeschützt.
 Диск защищён от записи.
 Der Datenträger ist voll.
 Диск заполнен.
+Der Drucker „%1“ kann das Papier %2 nicht bedrucken. Soll der Schein stattdessen auf dem Papier %3 gedruckt werden?
+Принтер «%1» не может печатать на бумаге %2. Напечатать купон вместо этого на бумаге %3?
 Der E-Mail-Versand kann nicht gestartet werden.
 Не удаётся начать отправку электронной почты.
 Der Klickhelfer wird nicht gestartet.

@@ -242,6 +242,8 @@ Der Datenträger ist schreibgeschützt.
 El disco está protegido contra escritura.
 Der Datenträger ist voll.
 El disco está lleno.
+Der Drucker „%1“ kann das Papier %2 nicht bedrucken. Soll der Schein stattdessen auf dem Papier %3 gedruckt werden?
+La impresora «%1» no puede imprimir en el papel %2. ¿Imprimir el boleto en el papel %3 en su lugar?
 Der E-Mail-Versand kann nicht gestartet werden.
 No se puede iniciar el envío del correo.
 Der Klickhelfer wird nicht gestartet.
