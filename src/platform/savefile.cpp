@@ -139,7 +139,7 @@ bool failWith(QString* error, const QString& text)
 
 } // namespace
 
-int removeSaveLeftovers(const QString& path)
+int removeLeftovers(const QString& path, const std::function<bool(QStringView)>& isTempMiddle)
 {
     if (path.isEmpty())
         return 0;
@@ -149,13 +149,10 @@ int removeSaveLeftovers(const QString& path)
     const QString suffix = QStringLiteral(".tmp");
     const time_t now = ::time(nullptr);
     int removed = 0;
-    const QStringList names = folder.entryList({prefix + QStringLiteral("??????") + suffix},
-                                               QDir::Files | QDir::Hidden | QDir::System);
+    const QStringList names = folder.entryList({prefix + QStringLiteral("*") + suffix}, QDir::Files | QDir::Hidden | QDir::System);
     for (const QString& name : names) {
-        const QString middle = name.mid(prefix.size(), 6);
-        if (name.size() != prefix.size() + 6 + suffix.size()
-            || !std::all_of(middle.begin(), middle.end(),
-                            [](QChar c) { return c.unicode() < 128 && c.isLetterOrNumber(); }))
+        if (name.size() <= prefix.size() + suffix.size()
+            || !isTempMiddle(QStringView(name).mid(prefix.size(), name.size() - prefix.size() - suffix.size())))
             continue;
         const QByteArray local = QFile::encodeName(folder.filePath(name));
         struct stat st {};
@@ -166,6 +163,14 @@ int removeSaveLeftovers(const QString& path)
             ++removed;
     }
     return removed;
+}
+
+int removeSaveLeftovers(const QString& path)
+{
+    return removeLeftovers(path, [](QStringView middle) {
+        return middle.size() == 6
+               && std::all_of(middle.begin(), middle.end(), [](QChar c) { return c.unicode() < 128 && c.isLetterOrNumber(); });
+    });
 }
 
 QString systemErrorText(int e)

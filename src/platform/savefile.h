@@ -5,6 +5,8 @@
 #include <QPair>
 #include <QString>
 
+#include <functional>
+
 namespace zp {
 
 // Writes bytes to a new temporary file beside path (unique name), checks every write,
@@ -34,6 +36,8 @@ extern int (*writeFilesTogetherRename)(const char* from, const char* to);
 // writeFileAtomically calls it after each save of path.
 inline constexpr int leftoverAgeSeconds = 60;
 int removeSaveLeftovers(const QString& path);
+// The same for the temporary names "<name>.<middle>.tmp" whose middle isTempMiddle accepts.
+int removeLeftovers(const QString& path, const std::function<bool(QStringView)>& isTempMiddle);
 
 // "Die Datei „path“ konnte nicht geschrieben werden: <reason>" for a POSIX error number.
 QString writeErrorText(const QString& path, int errorNumber);
