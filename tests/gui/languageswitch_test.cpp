@@ -340,6 +340,29 @@ TEST_F(LanguageSwitch, StoredLanguageIsAppliedAtStart)
 
 } // namespace
 
+namespace {
+
+// An old pair in the program folder, then the program in a process of its own that exports
+// a new one over it and kills (or with "stop:", stops) itself at that step of the writing.
+void startExportOverAnOldPair(QProcess& child, const Program& p, const QString& step, int failingRename = 0)
+{
+    p.home.writeFile(QStringLiteral("export.txt"), "alter Katalog\r\n");
+    p.home.writeFile(QStringLiteral("export.txt.trans"), "alte Vorlage");
+    child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    child.start(QStringLiteral(ZP_SESSION_CHILD), {p.home.programFolder(), QStringLiteral("export"), p.home.path("export.txt"),
+                                                 step, QString::number(failingRename)});
+}
+
+// Nothing beside the pair: no temporary file, no second name, no journal.
+void expectOnlyThePair(const Program& p)
+{
+    EXPECT_EQ(QDir(p.home.programFolder()).entryList({QStringLiteral("export.txt*")}, QDir::Files | QDir::Hidden),
+              (QStringList{QStringLiteral("export.txt"), QStringLiteral("export.txt.trans")}));
+    EXPECT_TRUE(QDir(p.home.configHome() + QStringLiteral("/Quenzel/unfinished")).isEmpty());
+}
+
+} // namespace
+
 // The catalogue and its template are one pair: an export killed at any step of writing them
 // leaves, once the program has started again, the old pair or the new one, and nothing
 // beside them.
@@ -359,12 +382,8 @@ TEST(LanguageExport, KilledAtAnyStepLeavesTheOldPairOrTheNewOne)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.step);
         Program p;
-        p.home.writeFile(QStringLiteral("export.txt"), "alter Katalog\r\n");
-        p.home.writeFile(QStringLiteral("export.txt.trans"), "alte Vorlage");
         QProcess child;
-        child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        child.start(QStringLiteral(ZP_SESSION_CHILD), {p.home.programFolder(), QStringLiteral("export"), p.home.path("export.txt"),
-                                                     QString::fromLatin1(c.step), QString::number(c.failingRename)});
+        startExportOverAnOldPair(child, p, QString::fromLatin1(c.step), c.failingRename);
         ASSERT_TRUE(child.waitForFinished(120000));
         EXPECT_EQ(child.exitStatus(), c.killed ? QProcess::CrashExit : QProcess::NormalExit);
 
@@ -382,9 +401,7 @@ TEST(LanguageExport, KilledAtAnyStepLeavesTheOldPairOrTheNewOne)
         }
         EXPECT_EQ(p.home.readFile(QStringLiteral("export.txt")), c.newPair ? newCatalogue : QByteArray("alter Katalog\r\n"));
         EXPECT_EQ(p.home.readFile(QStringLiteral("export.txt.trans")), c.newPair ? newTemplate : QByteArray("alte Vorlage"));
-        EXPECT_EQ(QDir(p.home.programFolder()).entryList({QStringLiteral("export.txt*")}, QDir::Files | QDir::Hidden),
-                  (QStringList{QStringLiteral("export.txt"), QStringLiteral("export.txt.trans")}));
-        EXPECT_TRUE(QDir(p.home.configHome() + QStringLiteral("/Quenzel/unfinished")).isEmpty());
+        expectOnlyThePair(p);
     }
 }
 
@@ -393,12 +410,8 @@ TEST(LanguageExport, KilledAtAnyStepLeavesTheOldPairOrTheNewOne)
 TEST(LanguageExport, ARunOfAnotherInstanceStillGoingIsLeftAlone)
 {
     Program p;
-    p.home.writeFile(QStringLiteral("export.txt"), "alter Katalog\r\n");
-    p.home.writeFile(QStringLiteral("export.txt.trans"), "alte Vorlage");
     QProcess child;
-    child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    child.start(QStringLiteral(ZP_SESSION_CHILD), {p.home.programFolder(), QStringLiteral("export"), p.home.path("export.txt"),
-                                                 QStringLiteral("stop:renamed 1")});
+    startExportOverAnOldPair(child, p, QStringLiteral("stop:renamed 1"));
     ASSERT_TRUE(child.waitForStarted());
     const pid_t pid = pid_t(child.processId());
     // between its two renames, the first instance is stopped
@@ -419,7 +432,5 @@ TEST(LanguageExport, ARunOfAnotherInstanceStillGoingIsLeftAlone)
     EXPECT_EQ(child.exitStatus(), QProcess::NormalExit);
     EXPECT_TRUE(p.home.readFile(QStringLiteral("export.txt")).startsWith("Form1\r\n"));
     EXPECT_TRUE(p.home.readFile(QStringLiteral("export.txt.trans")).startsWith("\xff\xfe"));
-    EXPECT_EQ(QDir(p.home.programFolder()).entryList({QStringLiteral("export.txt*")}, QDir::Files | QDir::Hidden),
-              (QStringList{QStringLiteral("export.txt"), QStringLiteral("export.txt.trans")}));
-    EXPECT_TRUE(QDir(p.home.configHome() + QStringLiteral("/Quenzel/unfinished")).isEmpty());
+    expectOnlyThePair(p);
 }
