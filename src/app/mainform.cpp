@@ -261,6 +261,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent)
     createDispatcher();
     frame_ = std::make_unique<FrameController>(state_, c_);
     drawsFileTools_ = std::make_unique<DrawsFileTools>(state_, history_, c_);
+    connect(drawsFileTools_.get(), &DrawsFileTools::showRequested, this, &TForm1::SpeedButton5Click);
     connect(drawsFileTools_.get(), &DrawsFileTools::finished, this, [this] {
         if (closeAfterWork_)
             QTimer::singleShot(0, this, &QWidget::close);

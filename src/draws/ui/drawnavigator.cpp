@@ -32,6 +32,19 @@ void showDrawLabels(MainState& s, const MainControls& c, const DrawRecord& r, bo
     s.shownDrawDate = r.date;
 }
 
+DrawLabels drawLabelsOf(const MainState& s, const MainControls& c)
+{
+    return {c.drawLine->text(), c.drawSum->text(), c.drawLineTop->text(), s.shownDrawDate};
+}
+
+void restoreDrawLabels(MainState& s, const MainControls& c, const DrawLabels& labels)
+{
+    c.drawLine->setText(labels.line);
+    c.drawSum->setText(labels.sum);
+    c.drawLineTop->setText(labels.lineTop);
+    s.shownDrawDate = labels.shownDate;
+}
+
 DrawNavigator::DrawNavigator(MainState& state, DrawHistory& history, const MainControls& controls)
     : state_(state), history_(history), c_(controls)
 {
