@@ -246,8 +246,11 @@ TEST_F(DrawsFileToolsTest, WebRebuildThatReadsNoPageKeepsTheHistory)
     p.editSettings([&](zp::RegistryKey& k) { k.writeString(QStringLiteral("StatisticsSiteURL"), site.base()); });
     zp::TForm1& f = p.start();
     f.Button7Click();
-    EXPECT_EQ(p.dialogs.errors.size(), 1);
+    ASSERT_EQ(p.dialogs.errors.size(), 1);
     EXPECT_EQ(history(), kOld);
+    // the server's status line ends a sentence of its own
+    EXPECT_TRUE(p.dialogs.errors[0].contains(QStringLiteral("Internal Server Error. ") + kHistoryKept))
+        << p.dialogs.errors[0].toStdString();
 
     // a first page without draws keeps it too, and says so
     site.page(1, "<html>Wartung</html>");

@@ -22,8 +22,15 @@ namespace zp {
 namespace {
 
 QString askCaption() { return translate(QStringLiteral("Ziehungsdaten löschen?")); }
-// Every failed rebuild ends with this: the history is only replaced by a complete one.
-QString historyKept() { return u' ' + translate(QStringLiteral("Die gespeicherten Ziehungen bleiben unverändert.")); }
+// Every failed rebuild ends with this: the history is only replaced by a complete one. The
+// reason may end without a full stop (a server's status line), so the sentences stay apart.
+QString withHistoryKept(QString reason)
+{
+    reason = reason.trimmed();
+    if (!reason.isEmpty() && !QStringLiteral(".!?").contains(reason.back()))
+        reason += u'.';
+    return reason + u' ' + translate(QStringLiteral("Die gespeicherten Ziehungen bleiben unverändert."));
+}
 QString csvLineFailed() { return translate(QStringLiteral("Zeile %1 der Datei „%2“: %3")); }
 QString pageFailed() { return translate(QStringLiteral("Seite %1 (%2): %3")); }
 QString firstPageWithoutDraws() { return translate(QStringLiteral("Die erste Seite (%1) enthält keine Ausspielung.")); }
@@ -76,25 +83,23 @@ void DrawsFileTools::rebuildFromCsv()
         return;
     }
     if (content.readError != 0) {
-        Dialogs::current().showError(translate(QStringLiteral("Die Datei „%1“ kann nicht gelesen werden: %2"))
-                                         .arg(path, systemErrorText(content.readError))
-                                     + historyKept());
+        Dialogs::current().showError(withHistoryKept(translate(QStringLiteral("Die Datei „%1“ kann nicht gelesen werden: %2"))
+                                                         .arg(path, systemErrorText(content.readError))));
         return;
     }
     drawstools::CsvContent csv = drawstools::parseCsv(content.bytes);
     if (!csv.error.isEmpty()) {
         // a header line or a damaged line must not cost the history
-        Dialogs::current().showError(csvLineFailed().arg(QString::number(csv.errorLine), path, csv.error) + historyKept());
+        Dialogs::current().showError(withHistoryKept(csvLineFailed().arg(QString::number(csv.errorLine), path, csv.error)));
         return;
     }
     if (csv.records.isEmpty()) {
-        Dialogs::current().showError(translate(QStringLiteral("Die Datei „%1“ enthält keine Ziehung.")).arg(path)
-                                     + historyKept());
+        Dialogs::current().showError(withHistoryKept(translate(QStringLiteral("Die Datei „%1“ enthält keine Ziehung.")).arg(path)));
         return;
     }
     const QString failure = replaceHistory(csv.records);
     if (!failure.isEmpty()) {
-        Dialogs::current().showError(failure + historyKept());
+        Dialogs::current().showError(withHistoryKept(failure));
         return;
     }
     showLatest(csv.records);
@@ -191,7 +196,7 @@ void DrawsFileTools::rebuildFromWeb()
         }
     }
     if (!failure.isEmpty())
-        failure += historyKept();
+        failure = withHistoryKept(failure);
     if (!replaced)
         restoreDrawLabels(state_, c_, shownBefore);
     for (QPushButton* b : buttons)
