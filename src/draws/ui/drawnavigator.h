@@ -34,6 +34,9 @@ public:
     DrawNavigator(MainState& state, DrawHistory& history, const MainControls& controls);
 
     DrawDayFilter dayFilter() const;
+    // Puts a draw into the draw labels and the picker as showPickedDraw does, without taking
+    // it as the current draw or evaluating: for a run that holds its own current draw.
+    void paintDraw(const DrawRecord& r, bool extraBlank, bool stepForm = false);
 
 public slots:
     void showPickedDraw();
