@@ -20,6 +20,7 @@
 #include <QApplication>
 #include <QDesktopServices>
 #include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
@@ -214,22 +215,37 @@ void BM_BackTestCycle(benchmark::State& st)
 }
 BENCHMARK(BM_BackTestCycle)->Unit(benchmark::kMillisecond);
 
-// A whole parameter back-test over the last year of draws, without event-loop passes.
-void BM_ParameterBackTestYear(benchmark::State& st)
+// Where a back-test over the last `days` days starts; 0: the first draw of the history.
+double backTestStart(int days)
+{
+    return days > 0 ? zp::dates::today() - days : zp::DrawsFile(folder()).readAll().first().date;
+}
+
+// The report of a whole parameter back-test without a window, without event-loop passes.
+QByteArray directBackTest(double from, int* cycles = nullptr)
 {
     const QList<zp::DrawRecord> records = zp::DrawsFile(folder()).readAll();
+    zp::MainState s;
+    zp::RandomGenerator rng;
+    zp::DirectBackTestDriver driver(s, records, rng, backTestSetup());
+    zp::BackTestTally tally;
+    zp::runParameterBackTest(driver, rng, backTestInput(from), tally);
+    if (cycles)
+        *cycles = tally.cycles;
+    return zp::parameterReport(tally, s.messages);
+}
+
+// A whole parameter back-test over the last year of draws, and over the whole history
+// (lastDays 0), without a window.
+void BM_ParameterBackTest(benchmark::State& st)
+{
+    const double from = backTestStart(int(st.range(0)));
     int cycles = 0;
-    for (auto _ : st) {
-        zp::MainState s;
-        zp::RandomGenerator rng;
-        zp::DirectBackTestDriver driver(s, records, rng, backTestSetup());
-        zp::BackTestTally tally;
-        zp::runParameterBackTest(driver, rng, backTestInput(zp::dates::today() - 365), tally);
-        cycles = tally.cycles;
-    }
+    for (auto _ : st)
+        benchmark::DoNotOptimize(directBackTest(from, &cycles));
     st.counters["cycles"] = cycles;
 }
-BENCHMARK(BM_ParameterBackTestYear)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_ParameterBackTest)->ArgName("lastDays")->Arg(365)->Arg(0)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 // Records what the desktop is asked to open instead of opening it.
 class NoDesktop : public QObject {
@@ -242,10 +258,12 @@ public slots:
     void open(const QUrl&) { ++opened; }
 };
 
-// The same year from the window: its calculation with the charts drawn for the list and
-// one event-loop pass per candidate.
-void BM_ParameterBackTestYearWindow(benchmark::State& st)
+// The same back-tests from the window, beside the runs above: the cycles shown a few
+// times a second while the window answers. sameReport: its "Test.txt" is the report of
+// the run without a window.
+void BM_ParameterBackTestWindow(benchmark::State& st)
 {
+    const double from = backTestStart(int(st.range(0)));
     zp::ScriptedDialogs dialogs;
     zp::CountingSoundPlayer sound;   // the win sound would cost what the sound system costs
     NoDesktop desktop;
@@ -255,17 +273,23 @@ void BM_ParameterBackTestYearWindow(benchmark::State& st)
     main->show();
     QApplication::processEvents();
     for (auto _ : st) {
-        main->controls().drawDatePicker->setDayCount(zp::dates::today() - 365);
+        main->controls().drawDatePicker->setDayCount(from);
         dialogs.inputAnswers << std::make_pair(true, QStringLiteral("815"));
         main->controls().parameterBackTest->click();
     }
+    QFile report(folder() + QStringLiteral("Test.txt"));
+    report.open(QIODevice::ReadOnly);
+    const QByteArray text = report.readAll();
+    const QByteArray lastLine = text.mid(text.lastIndexOf('\n') + 1);
+    st.counters["cycles"] = lastLine.left(lastLine.indexOf(' ')).toInt();
+    st.counters["sameReport"] = text == directBackTest(from);
     st.counters["reports"] = desktop.opened;
     st.counters["messages"] = double(dialogs.messages.size() + dialogs.errors.size());
     main->close();
     zp::destroyForms();
     QDir::setCurrent(current);
 }
-BENCHMARK(BM_ParameterBackTestYearWindow)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_ParameterBackTestWindow)->ArgName("lastDays")->Arg(365)->Arg(0)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 // The draw comparison over the whole history.
 void BM_DrawComparison(benchmark::State& st)

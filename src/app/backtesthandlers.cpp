@@ -18,6 +18,7 @@ void TForm1::connectBackTestHandlers()
     connect(c_.parameterBackTest, &QAbstractButton::clicked, this, &TForm1::BitBtn9Click);
     connect(c_.drawComparison, &QAbstractButton::clicked, this, &TForm1::BitBtn19Click);
     connect(backTests_.get(), &BackTestController::closeAfterEnd, this, &QWidget::close);
+    connect(backTests_.get(), &BackTestController::chartSeriesChanged, this, &TForm1::chartSeriesChanged);
 }
 
 void TForm1::BitBtn9Click() { backTests_->parameterBackTest(); }

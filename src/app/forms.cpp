@@ -1,4 +1,5 @@
 #include "app/forms.h"
+#include "platform/savefile.h"
 
 #include "app/mainform.h"
 #include "calc/ui/cancelform.h"
@@ -46,6 +47,9 @@ TForm1* createForms(const QStringList& arguments)
     QApplication::setFont(font);
     // every program starts German; the saved language follows at start-up
     ProgramTexts::instance().replace({});
+    // files written together by a run that was killed midway get all their new contents or
+    // keep all their old ones before anything reads them
+    finishInterruptedWrites();
     Forms& f = forms();
     f.form1 = new TForm1;
     f.form1->setArguments(arguments);

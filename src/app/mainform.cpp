@@ -249,7 +249,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent)
     calcSettings_ = std::make_unique<CalcSettingsController>(state_, c_);
     calculation_ = std::make_unique<CalculationController>(state_, history_, c_, *tipRows_, *navigator_, *this);
     createOnlineControllers();
-    backTests_ = std::make_unique<BackTestController>(state_, history_, c_, *tipRows_, *navigator_, *calculation_);
+    backTests_ = std::make_unique<BackTestController>(state_, history_, c_, *tipRows_, *navigator_);
     perDrawCharts_ = std::make_unique<PerDrawChartController>(state_, history_, c_, *charts_);
     settings_ = std::make_unique<SettingsBinding>(*this);
     c_.saveDialog1 = new SharedFileDialog(QStringLiteral("SaveDialog1"), SharedFileDialog::Kind::Save, this);
@@ -261,6 +261,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent)
     createDispatcher();
     frame_ = std::make_unique<FrameController>(state_, c_);
     drawsFileTools_ = std::make_unique<DrawsFileTools>(state_, history_, c_);
+    connect(drawsFileTools_.get(), &DrawsFileTools::showRequested, this, &TForm1::SpeedButton5Click);
     connect(drawsFileTools_.get(), &DrawsFileTools::finished, this, [this] {
         if (closeAfterWork_)
             QTimer::singleShot(0, this, &QWidget::close);
@@ -326,10 +327,7 @@ void TForm1::connectHandlers()
 
 TForm1::~TForm1() = default;
 
-ListBuildHost& TForm1::listHost()
-{
-    return backTests_ && backTests_->running() ? backTests_->quietListHost() : *charts_;
-}
+ListBuildHost& TForm1::listHost() { return *charts_; }
 void TForm1::chartSeriesChanged() { charts_->renderWhenShown(); }
 
 TForm6* TForm1::newWeightingForm()
@@ -889,7 +887,12 @@ void TForm1::BitBtn8Click() { drawEntry_->enterDraw(); }
 void TForm1::BitBtn4Click() { drawEntry_->deleteShownDraw(); }
 void TForm1::SpeedButton4Click() { historySearch_->search(); }
 void TForm1::SpeedButton2Click() { charts_->numberDistribution(); }
-void TForm1::Label28Click() { calculation_->startOrStop(); }
+void TForm1::Label28Click()
+{
+    // while the parameter back-test runs, "Stoppen" ends it
+    if (!backTests_->requestStop())
+        calculation_->startOrStop();
+}
 void TForm1::Berechnen1Click() { Label28Click(); }
 
 void TForm1::TippEditClick(int row)

@@ -25,6 +25,7 @@ constexpr qreal kFooter = 30;        // room for the page number below the text
 constexpr double kPictureScale = 0.85;  // screen pixels are large on paper
 constexpr double kMinScale = 0.6;    // a picture is made no smaller than this to fill a page
 constexpr double kFullEnough = 0.7;  // a page that breaks early must be filled this far
+constexpr double kIntroduction = 0.3;  // text under a heading up to this share of a page introduces
 constexpr int kRoleProperty = QTextFormat::UserProperty + 1;
 
 enum class Role { Text, Heading, Lead, Picture, Caption, Row, Contents };
@@ -43,6 +44,8 @@ struct Line {
     int block = -1;      // the block's number, for a line of a paragraph
     int textStart = 0;   // where the line starts in its block's text
     bool listItem = false;
+    int level = 0;       // a heading's level, deeper ones higher
+    bool keepWithPrevious = false;   // no page may end just before this line
 };
 
 Role roleOf(const QTextBlock& b)
@@ -141,6 +144,9 @@ QList<Line> collectLines(QTextDocument& doc, const QList<int>& pictureBlocks)
             l.block = b.blockNumber();
             l.textStart = tline.textStart();
             l.listItem = b.textList() != nullptr;
+            // headings made by the typesetter itself or by bold lines count as the deepest
+            if (role == Role::Heading)
+                l.level = b.blockFormat().headingLevel() > 0 ? b.blockFormat().headingLevel() : 9;
             lines.append(l);
         }
         ++unit;
@@ -148,11 +154,39 @@ QList<Line> collectLines(QTextDocument& doc, const QList<int>& pictureBlocks)
     return lines;
 }
 
+bool plainText(const Line& l)
+{
+    return (l.role == Role::Text || l.role == Role::Lead) && !l.listItem && l.table < 0;
+}
+
+// A heading stays with what it introduces: through a short text under it to the first
+// list item, picture, table or subsection, so that it never ends a page with a sentence
+// whose bullets or picture begin the next.
+void keepHeadingsWithTheirContent(QList<Line>& l, qreal height)
+{
+    const int n = int(l.size());
+    for (int h = 0; h < n; ++h) {
+        if (l[h].role != Role::Heading || (h + 1 < n && l[h + 1].unit == l[h].unit))
+            continue;
+        int k = h + 1;
+        while (k < n && !l[k].breakBefore && plainText(l[k]) && l[k].bottom - l[h].bottom <= kIntroduction * height)
+            ++k;
+        if (k >= n || l[k].breakBefore || plainText(l[k]))
+            continue;
+        if (l[k].role == Role::Heading && l[k].level <= l[h].level)
+            continue;   // the next section of the same rank: nothing is introduced
+        for (int j = h + 1; j <= k; ++j)
+            l[j].keepWithPrevious = true;
+    }
+}
+
 // May the page end before line j?
 bool breakAllowed(const QList<Line>& l, int j)
 {
     const Line& a = l[j - 1];
     const Line& b = l[j];
+    if (b.keepWithPrevious)
+        return false;
     if (a.unit == b.unit)   // inside a paragraph: two lines at least on either side
         return (b.role == Role::Text || b.role == Role::Lead) && !b.listItem && b.index >= 2 &&
                b.count - b.index >= 2;
@@ -406,6 +440,7 @@ Result typeset(const QString& markdown, const QHash<QString, QImage>& pictures, 
         for (const QTextBlock& b : pictureBlocks)
             pictureBlockNumbers.append(b.blockNumber());
         lines = collectLines(doc, pictureBlockNumbers);
+        keepHeadingsWithTheirContent(lines, height);
         Change change;
         cuts = paginate(lines, height, &change);
         if (change.picture >= 0) {

@@ -51,6 +51,13 @@ void grab(QWidget* w, const QString& file)
     w->grab().save(file);
 }
 
+// A page whose tab is hidden is never shown by the program; its tab bar would draw the
+// hidden tab's caption clipped into a corner, so such a page is rendered on its own.
+QWidget* shownAs(QTabWidget* tabs, int index, QWidget* window)
+{
+    return tabs->isTabVisible(index) ? window : tabs->widget(index);
+}
+
 // Runs an action that shows a modal form, grabs the form as the program shows it (after
 // `prepare` filled in what a user would type) and closes it with its abort button.
 void grabModal(const QString& file, const std::function<void()>& action,
@@ -167,13 +174,13 @@ int main(int argc, char** argv)
         for (int i = 0; i < pages->count(); ++i) {
             pages->setCurrentIndex(i);
             QApplication::processEvents();
-            grab(main, QStringLiteral("%1/%2main-%3-%4%5.png").arg(out, prefix).arg(i).arg(pages->tabText(i).replace(' ', '_').replace('/', '_'), suffix));
+            grab(shownAs(pages, i, main), QStringLiteral("%1/%2main-%3-%4%5.png").arg(out, prefix).arg(i).arg(pages->tabText(i).replace(' ', '_').replace('/', '_'), suffix));
             if (pages->widget(i) == main->controls().calcPage) {
                 QTabWidget* sub = main->controls().calcPages;
                 for (int j = 0; j < sub->count(); ++j) {
                     sub->setCurrentIndex(j);
                     QApplication::processEvents();
-                    grab(main, QStringLiteral("%1/%2main-%3-%4-%5%6.png").arg(out, prefix).arg(i).arg(j).arg(sub->tabText(j).replace(' ', '_').replace('/', '_'), suffix));
+                    grab(shownAs(sub, j, main), QStringLiteral("%1/%2main-%3-%4-%5%6.png").arg(out, prefix).arg(i).arg(j).arg(sub->tabText(j).replace(' ', '_').replace('/', '_'), suffix));
                 }
                 sub->setCurrentIndex(0);
             }
@@ -197,6 +204,9 @@ int main(int argc, char** argv)
     qks->LabeledEdit3->setText(QStringLiteral("0"));
     qks->LabeledEdit4->setText(QStringLiteral("anmeldename"));
     qks->LabeledEdit5->setText(QStringLiteral("geheim"));
+    // the script as it reads in a player's program folder rather than in this tool's
+    // temporary one (the manual's example folder is ~/Ziffernpilot)
+    qks->setScriptPath(QStringLiteral("/home/erika/Ziffernpilot/Script/Beispiel.qks"));
     // every chart of the "Diagramm" page, through its button
     const struct {
         const char* button;
@@ -223,19 +233,18 @@ int main(int argc, char** argv)
     pages->setCurrentWidget(main->controls().super6.page);
     main->Verteilung(7);
     QApplication::processEvents();
-    grab(main, QStringLiteral("%1/%2chart-super6-digits.png").arg(out, prefix));
+    grab(main->controls().super6.page, QStringLiteral("%1/%2chart-super6-digits.png").arg(out, prefix));
     pages->setCurrentWidget(main->controls().spiel77.page);
     main->controls().spiel77.mode->setItemIndex(0);
     main->Verteilung77(1);
     QApplication::processEvents();
-    grab(main, QStringLiteral("%1/%2chart-spiel77-digits.png").arg(out, prefix));
+    grab(main->controls().spiel77.page, QStringLiteral("%1/%2chart-spiel77-digits.png").arg(out, prefix));
     // the prize form with counts and the average quotas
     if (zp::TForm9* form9 = zp::forms().form9) {
         form9->countEdit(0)->setText(QStringLiteral("3"));
         form9->countEdit(2)->setText(QStringLiteral("1"));
         form9->countEdit(7)->setText(QStringLiteral("1"));
         form9->SpeedButton1Click();
-        form9->statusPanel(1)->setText(QStringLiteral("Keine Gewähr für die Richtigkeit der Zahlen!"));
     }
     for (QDialog* d : main->findChildren<QDialog*>(QString(), Qt::FindDirectChildrenOnly)) {
         if (d == zp::forms().form3)

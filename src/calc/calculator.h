@@ -2,7 +2,8 @@
 // The tip calculation without a window: builds the candidate list from the statistics,
 // then draws rows until each passes the acceptance check, on a snapshot of the settings
 // and the history in memory. The window's controller shows its progress through the
-// observer; a back-test runs it per draw with no observer at all.
+// observer; a back-test runs it per draw, from the window with an observer that lets the
+// window answer now and then.
 #include "calc/acceptancecheck.h"
 #include "core/calcparams.h"
 #include "calc/candidatelist.h"

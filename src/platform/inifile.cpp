@@ -25,8 +25,8 @@ int hexValue(QChar c)
     return -1;
 }
 
-// The escapes QSettings writes. Empty when s holds a bare '"' or a backslash that starts
-// none of them: then it was not written that way.
+// The escapes of the program's quoted form (those QSettings writes). Empty when s holds a
+// bare '"' or a backslash that starts none of them: then it was not written that way.
 std::optional<QString> unescape(const QString& s)
 {
     QString out;
@@ -105,7 +105,7 @@ QString escape(const QString& s)
 
 QString dropAtPrefix(QString s)
 {
-    // QSettings doubles a leading "@", which it keeps for its own type marks
+    // the quoted form doubles a leading "@", as QSettings does for its own type marks
     if (s.startsWith(QStringLiteral("@@")))
         s.remove(0, 1);
     return s;
@@ -140,26 +140,22 @@ qsizetype keyLine(const QString& line, QString* key)
 
 QString decodeIniValue(const QString& written)
 {
+    // Only the program's own quoted form carries escapes; an unquoted value stands as
+    // written, backslashes included (domain user names, Windows paths).
     if (written.size() >= 2 && written.startsWith(u'"') && written.endsWith(u'"')) {
         const QString inner = written.mid(1, written.size() - 2);
         if (const auto v = unescape(inner))
             return dropAtPrefix(*v);
         return inner;
     }
-    // QSettings quotes values with these or with blanks at either end, so an unquoted one
-    // holding them was written by someone else and stands as it is.
-    const bool escapedForm = (written.contains(u'\\') || written.startsWith(QStringLiteral("@@")))
-                             && !written.contains(u';') && !written.contains(u',') && !written.contains(u'=')
-                             && written.trimmed() == written;
-    if (escapedForm)
-        if (const auto v = unescape(written))
-            return dropAtPrefix(*v);
     return written;
 }
 
 QString encodeIniValue(const QString& value)
 {
-    bool plain = decodeIniValue(value) == value;
+    // Quoted only where the value as it stands would not come back: a line break or other
+    // control character, or quotes around the whole value, which reading takes off.
+    bool plain = !(value.size() >= 2 && value.startsWith(u'"') && value.endsWith(u'"'));
     for (const QChar c : value)
         if (c.unicode() < 0x20 || c.unicode() == 0x7F)
             plain = false;

@@ -11,13 +11,13 @@
 
 namespace zp {
 
-// The value a "key=value" line stands for. A value enclosed in double quotes loses them
-// (as the Windows profile functions do), and values in the escaped form QSettings writes
-// ("a\\b", "\"a;b\"", "@@x") are decoded, so files of older versions keep their values.
+// The value a "key=value" line stands for: an unquoted value exactly as written. A value
+// enclosed in double quotes loses them (as the Windows profile functions do); inside them
+// the escapes of the program's quoted form ("a\\b", "\"", "\n") are decoded.
 QString decodeIniValue(const QString& written);
-// The text to put after "=": the value itself whenever decodeIniValue gives it back
-// unchanged, else its quoted, escaped form (line breaks, control characters, values that
-// would be read as quoted or escaped).
+// The text to put after "=": the value itself, unless it holds a line break or another
+// control character or is enclosed in double quotes; then its quoted, escaped form, which
+// QSettings reads the same.
 QString encodeIniValue(const QString& value);
 
 class IniFile {

@@ -1,17 +1,21 @@
 #include "platform/savefile.h"
 
+#include "platform/programfolder.h"
 #include "platform/programtexts.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
+#include <QSet>
 
 #include <algorithm>
 #include <cerrno>
+#include <csignal>
 #include <ctime>
 #include <cstring>
 #include <fcntl.h>
+#include <optional>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -111,25 +115,6 @@ int createTemp(const QString& target, QString* tempPath, int* err)
     return -1;
 }
 
-// A second name for target in its folder, "<name>.XXXXXX.tmp"; empty and *err on failure.
-QByteArray linkUnderTempName(const QString& target, int* err)
-{
-    const QFileInfo info(target);
-    const QString stem = info.absolutePath() + QLatin1Char('/') + info.fileName() + QLatin1Char('.');
-    const QByteArray targetName = QFile::encodeName(target);
-    for (int attempt = 0; attempt < 100; ++attempt) {
-        const QByteArray candidate = QFile::encodeName(stem + randomSuffix() + QStringLiteral(".tmp"));
-        if (::link(targetName.constData(), candidate.constData()) == 0)
-            return candidate;
-        if (errno != EEXIST) {
-            *err = errno;
-            return {};
-        }
-    }
-    *err = EEXIST;
-    return {};
-}
-
 bool failWith(QString* error, const QString& text)
 {
     if (error)
@@ -139,7 +124,7 @@ bool failWith(QString* error, const QString& text)
 
 } // namespace
 
-int removeSaveLeftovers(const QString& path)
+int removeLeftovers(const QString& path, const std::function<bool(QStringView)>& isTempMiddle)
 {
     if (path.isEmpty())
         return 0;
@@ -149,13 +134,10 @@ int removeSaveLeftovers(const QString& path)
     const QString suffix = QStringLiteral(".tmp");
     const time_t now = ::time(nullptr);
     int removed = 0;
-    const QStringList names = folder.entryList({prefix + QStringLiteral("??????") + suffix},
-                                               QDir::Files | QDir::Hidden | QDir::System);
+    const QStringList names = folder.entryList({prefix + QStringLiteral("*") + suffix}, QDir::Files | QDir::Hidden | QDir::System);
     for (const QString& name : names) {
-        const QString middle = name.mid(prefix.size(), 6);
-        if (name.size() != prefix.size() + 6 + suffix.size()
-            || !std::all_of(middle.begin(), middle.end(),
-                            [](QChar c) { return c.unicode() < 128 && c.isLetterOrNumber(); }))
+        if (name.size() <= prefix.size() + suffix.size()
+            || !isTempMiddle(QStringView(name).mid(prefix.size(), name.size() - prefix.size() - suffix.size())))
             continue;
         const QByteArray local = QFile::encodeName(folder.filePath(name));
         struct stat st {};
@@ -166,6 +148,14 @@ int removeSaveLeftovers(const QString& path)
             ++removed;
     }
     return removed;
+}
+
+int removeSaveLeftovers(const QString& path)
+{
+    return removeLeftovers(path, [](QStringView middle) {
+        return middle.size() == 6
+               && std::all_of(middle.begin(), middle.end(), [](QChar c) { return c.unicode() < 128 && c.isLetterOrNumber(); });
+    });
 }
 
 QString systemErrorText(int e)
@@ -220,45 +210,46 @@ struct Prepared {
     QByteArray tempName;
 };
 
-bool prepare(const QString& path, const QByteArray& bytes, Prepared* out, QString* error)
+// The file path stands for, links resolved; false when something other than a plain file
+// stands there. *old holds the file's status when *replacing.
+bool resolveTarget(const QString& path, Prepared* out, struct stat* old, bool* replacing, QString* error)
 {
     if (path.isEmpty())
         return failWith(error, writeErrorText(path, ENOENT));
-    const QString target = resolveLinks(path);
-    const QByteArray targetName = QFile::encodeName(target);
-
-    struct stat old {};
-    bool replacing = false;
-    if (::stat(targetName.constData(), &old) == 0) {
+    out->path = path;
+    out->target = resolveLinks(path);
+    out->targetName = QFile::encodeName(out->target);
+    *replacing = false;
+    if (::stat(out->targetName.constData(), old) == 0) {
         // renaming over a folder fails anyway; over a device or pipe it would replace the node
-        if (S_ISDIR(old.st_mode))
+        if (S_ISDIR(old->st_mode))
             return failWith(error, writeErrorText(path, EISDIR));
-        if (!S_ISREG(old.st_mode))
+        if (!S_ISREG(old->st_mode))
             return failWith(error, translate(QStringLiteral("Die Datei „%1“ konnte nicht geschrieben werden: "
                                                   "Unter diesem Namen steht keine gewöhnliche Datei."))
                                        .arg(QDir::toNativeSeparators(path)));
-        replacing = true;
+        *replacing = true;
     } else if (errno != ENOENT) {
         return failWith(error, writeErrorText(path, errno));
     }
+    return true;
+}
 
-    QString tempPath;
+// Gives the new temporary file fd the old file's owner and mode (old may be null), writes the
+// bytes, syncs and closes it; removes it on failure.
+bool fillTemp(Descriptor& fd, const Prepared& p, const struct stat* old, const QByteArray& bytes, QString* error)
+{
     int err = 0;
-    Descriptor fd(createTemp(target, &tempPath, &err));
-    if (fd.get() < 0)
-        return failWith(error, writeErrorText(path, err));
-    const QByteArray tempName = QFile::encodeName(tempPath);
-
-    if (replacing) {
+    if (old) {
         // Owner first: changing it may clear the mode's special bits. Only root may give a
         // file away; a plain user at least keeps the group when it belongs to it. Neither is
         // worth failing the save for.
         struct stat mine {};
-        if (::fstat(fd.get(), &mine) == 0 && (mine.st_uid != old.st_uid || mine.st_gid != old.st_gid)
-            && ::fchown(fd.get(), old.st_uid, old.st_gid) != 0) {
-            [[maybe_unused]] const int groupOnly = ::fchown(fd.get(), uid_t(-1), old.st_gid);
+        if (::fstat(fd.get(), &mine) == 0 && (mine.st_uid != old->st_uid || mine.st_gid != old->st_gid)
+            && ::fchown(fd.get(), old->st_uid, old->st_gid) != 0) {
+            [[maybe_unused]] const int groupOnly = ::fchown(fd.get(), uid_t(-1), old->st_gid);
         }
-        if (::fchmod(fd.get(), old.st_mode & 07777) != 0)
+        if (::fchmod(fd.get(), old->st_mode & 07777) != 0)
             err = errno;
     }
     if (err == 0)
@@ -268,11 +259,35 @@ bool prepare(const QString& path, const QByteArray& bytes, Prepared* out, QStrin
     if (const int closeErr = fd.close(); err == 0)
         err = closeErr;
     if (err != 0) {
-        ::unlink(tempName.constData());
-        return failWith(error, writeErrorText(path, err));
+        ::unlink(p.tempName.constData());
+        return failWith(error, writeErrorText(p.path, err));
     }
-    *out = {path, target, targetName, tempName};
     return true;
+}
+
+bool prepare(const QString& path, const QByteArray& bytes, Prepared* out, QString* error)
+{
+    struct stat old {};
+    bool replacing = false;
+    if (!resolveTarget(path, out, &old, &replacing, error))
+        return false;
+    QString tempPath;
+    int err = 0;
+    Descriptor fd(createTemp(out->target, &tempPath, &err));
+    if (fd.get() < 0)
+        return failWith(error, writeErrorText(path, err));
+    out->tempName = QFile::encodeName(tempPath);
+    return fillTemp(fd, *out, replacing ? &old : nullptr, bytes, error);
+}
+
+int syncFolder(const QByteArray& folder)
+{
+    Descriptor dir(::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (dir.get() < 0)
+        return errno;
+    if (::fsync(dir.get()) != 0 && errno != EINVAL)  // EINVAL: the file system cannot sync folders
+        return errno;
+    return 0;
 }
 
 // The rename is only durable once the folder's entry is on disk.
@@ -281,21 +296,98 @@ bool syncFolderOf(const Prepared& p, QString* error)
     // what earlier saves of this file left behind when they were killed midway
     removeSaveLeftovers(p.target);
 
-    int err = 0;
-    const QByteArray folder = QFile::encodeName(QFileInfo(p.target).absolutePath());
-    Descriptor dir(::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (dir.get() < 0)
-        err = errno;
-    else if (::fsync(dir.get()) != 0 && errno != EINVAL)  // EINVAL: the file system cannot sync folders
-        err = errno;
-    if (err != 0)
+    if (const int err = syncFolder(QFile::encodeName(QFileInfo(p.target).absolutePath())); err != 0)
         return failWith(error, translate(QStringLiteral("Die Datei „%1“ wurde geschrieben, ist aber nicht sicher "
                                               "auf dem Datenträger angekommen: %2"))
                                    .arg(QDir::toNativeSeparators(p.path), systemErrorText(err)));
     return true;
 }
 
+// A name "<name>.XXXXXX.tmp" beside target that nothing holds now.
+QByteArray freeTempName(const QString& target)
+{
+    const QFileInfo info(target);
+    const QString stem = info.absolutePath() + QLatin1Char('/') + info.fileName() + QLatin1Char('.');
+    QByteArray name;
+    struct stat st {};
+    do
+        name = QFile::encodeName(stem + randomSuffix() + QStringLiteral(".tmp"));
+    while (::lstat(name.constData(), &st) == 0);
+    return name;
+}
+
+// The record of one writeFilesTogether run in the settings folder, named "<pid>.XXXXXX":
+// one line per file (target, temporary file, the old file's second name or nothing when
+// there was no old file; percent-encoded), then "end". "commit" follows once every new
+// content is on the disk, "undo" when a rename failed and the old files are being put back.
+// A run killed midway is finished from it at the next start.
+QString journalFolder() { return configHome() + QStringLiteral("/Quenzel/unfinished"); }
+
+struct JournalEntry {
+    QByteArray target;
+    QByteArray temp;
+    QByteArray backup;
+};
+
+class Journal {
+public:
+    bool open(const QList<JournalEntry>& entries, int* err)
+    {
+        const QString folder = journalFolder();
+        if (!QDir().mkpath(folder)) {
+            *err = EACCES;
+            return false;
+        }
+        QByteArray name = QFile::encodeName(folder) + '/' + QByteArray::number(qint64(::getpid())) + ".XXXXXX";
+        fd_ = ::mkostemp(name.data(), O_CLOEXEC);
+        if (fd_ < 0) {
+            *err = errno;
+            return false;
+        }
+        name_ = name;
+        QByteArray text;
+        for (const JournalEntry& e : entries)
+            text += e.target.toPercentEncoding() + '\t' + e.temp.toPercentEncoding() + '\t' + e.backup.toPercentEncoding() + '\n';
+        *err = append(text + "end\n");
+        if (*err == 0)
+            *err = syncFolder(QFile::encodeName(folder));
+        return *err == 0;
+    }
+    int append(const QByteArray& line)
+    {
+        int err = writeAll(fd_, line.constData(), line.size());
+        if (err == 0 && ::fsync(fd_) != 0)
+            err = errno;
+        return err;
+    }
+    ~Journal()
+    {
+        if (fd_ >= 0) {
+            ::close(fd_);
+            ::unlink(name_.constData());
+        }
+    }
+
+private:
+    int fd_ = -1;
+    QByteArray name_;
+};
+
+void passStep(const QByteArray& step)
+{
+    if (writeFilesTogetherStep)
+        writeFilesTogetherStep(step.constData());
+}
+
+bool exists(const QByteArray& name)
+{
+    struct stat st {};
+    return ::lstat(name.constData(), &st) == 0;
+}
+
 } // namespace
+
+void (*writeFilesTogetherStep)(const char* step) = nullptr;
 
 bool writeFileAtomically(const QString& path, const QByteArray& bytes, QString* error)
 {
@@ -312,80 +404,172 @@ bool writeFileAtomically(const QString& path, const QByteArray& bytes, QString* 
 
 bool writeFilesTogether(const QList<QPair<QString, QByteArray>>& files, QString* error)
 {
-    // every new content is on the disk before the first file changes
+    // Every name is chosen and recorded in the journal before anything is made, so a run
+    // killed at any point leaves nothing that the next start does not clear away.
     QList<Prepared> prepared;
+    QList<JournalEntry> entries;
+    QList<std::optional<struct stat>> olds;
     for (const auto& [path, bytes] : files) {
         Prepared p;
-        if (!prepare(path, bytes, &p, error)) {
-            for (const Prepared& q : prepared)
-                ::unlink(q.tempName.constData());
+        struct stat old {};
+        bool replacing = false;
+        if (!resolveTarget(path, &p, &old, &replacing, error))
             return false;
-        }
+        p.tempName = freeTempName(p.target);
+        // the old file's second name, so a failed rename can put it back without any room
+        // on the disk; a file that was not there is removed instead
+        const QByteArray backup = replacing ? freeTempName(p.target) : QByteArray();
         prepared.append(p);
+        entries.append({p.targetName, p.tempName, backup});
+        olds.append(replacing ? std::optional<struct stat>(old) : std::nullopt);
     }
-    // Each old file gets a second name first, so a later rename that fails can put it back
-    // without needing any room on the disk. A file that was not there is removed instead.
+    int err = 0;
+    Journal journal;
+    if (!journal.open(entries, &err))
+        return failWith(error, writeErrorText(QDir::toNativeSeparators(journalFolder()), err));
+    passStep("listed");
+
     struct Backup {
-        QByteArray name;       // the old file's second name; empty: no old file or no link
+        bool linked = false;   // under its second name
         bool inMemory = false; // the file system has no links: the old content is kept here
         QByteArray oldBytes;
     };
-    QList<Backup> backups;
-    auto undo = [&](qsizetype renamed) {
-        for (qsizetype i = renamed - 1; i >= 0; --i) {
-            const Prepared& p = prepared[i];
-            if (backups[i].inMemory)
-                writeFileAtomically(p.target, backups[i].oldBytes);
-            else if (backups[i].name.isEmpty())
-                ::unlink(p.targetName.constData());
-            else
-                ::rename(backups[i].name.constData(), p.targetName.constData());
-        }
+    QList<Backup> backups(prepared.size());
+    qsizetype made = 0;       // temporary files made, and not yet renamed from `renamed` on
+    qsizetype renamed = 0;
+    auto clearAway = [&] {
+        for (qsizetype i = renamed; i < made; ++i)
+            ::unlink(prepared[i].tempName.constData());
+        for (qsizetype i = 0; i < prepared.size(); ++i)
+            if (backups[i].linked)
+                ::unlink(entries[i].backup.constData());
     };
-    auto dropBackups = [&] {
-        for (const Backup& b : backups)
-            if (!b.name.isEmpty())
-                ::unlink(b.name.constData());
-    };
+    // every new content is on the disk before the first file changes
     for (qsizetype i = 0; i < prepared.size(); ++i) {
         const Prepared& p = prepared[i];
-        Backup b;
-        if (::access(p.targetName.constData(), F_OK) == 0) {
-            // named like a temporary file, so a run killed here leaves nothing for good
-            int err = 0;
-            b.name = linkUnderTempName(p.target, &err);
-            if (b.name.isEmpty()) {
-                QFile old(p.target);
-                b.inMemory = old.open(QIODevice::ReadOnly);
-                if (b.inMemory)
-                    b.oldBytes = old.readAll();
-                b.inMemory = b.inMemory && old.error() == QFileDevice::NoError;
-            }
-            if (b.name.isEmpty() && !b.inMemory) {
-                dropBackups();
-                for (const Prepared& q : prepared)
-                    ::unlink(q.tempName.constData());
-                return failWith(error, writeErrorText(p.path, err));
-            }
+        Descriptor fd(::open(p.tempName.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
+        if (fd.get() < 0) {
+            const int openErr = errno;
+            clearAway();
+            return failWith(error, writeErrorText(p.path, openErr));
         }
-        backups.append(b);
+        ++made;
+        if (!fillTemp(fd, p, olds[i] ? &*olds[i] : nullptr, files[i].second, error)) {
+            clearAway();
+            return false;
+        }
     }
+    for (qsizetype i = 0; i < prepared.size(); ++i) {
+        if (entries[i].backup.isEmpty())
+            continue;
+        Backup& b = backups[i];
+        b.linked = ::link(prepared[i].targetName.constData(), entries[i].backup.constData()) == 0;
+        if (!b.linked) {
+            err = errno;
+            QFile old(prepared[i].target);
+            b.inMemory = err != EEXIST && old.open(QIODevice::ReadOnly);
+            if (b.inMemory)
+                b.oldBytes = old.readAll();
+            b.inMemory = b.inMemory && old.error() == QFileDevice::NoError;
+        }
+        if (!b.linked && !b.inMemory) {
+            clearAway();
+            return failWith(error, writeErrorText(prepared[i].path, err));
+        }
+    }
+    passStep("written");
+    if ((err = journal.append("commit\n")) != 0) {
+        clearAway();
+        return failWith(error, writeErrorText(QDir::toNativeSeparators(journalFolder()), err));
+    }
+    passStep("committed");
+
     for (qsizetype i = 0; i < prepared.size(); ++i) {
         const Prepared& p = prepared[i];
         if (writeFilesTogetherRename(p.tempName.constData(), p.targetName.constData()) != 0) {
-            const int err = errno;
-            undo(i);
-            for (qsizetype j = i; j < prepared.size(); ++j)
-                ::unlink(prepared[j].tempName.constData());
-            dropBackups();
+            err = errno;
+            journal.append("undo\n");
+            passStep("undoing");
+            for (qsizetype k = i - 1; k >= 0; --k) {
+                if (backups[k].inMemory)
+                    writeFileAtomically(prepared[k].target, backups[k].oldBytes);
+                else if (backups[k].linked)
+                    ::rename(entries[k].backup.constData(), prepared[k].targetName.constData());
+                else
+                    ::unlink(prepared[k].targetName.constData());
+            }
+            clearAway();
             return failWith(error, writeErrorText(p.path, err));
         }
+        renamed = i + 1;
+        passStep("renamed " + QByteArray::number(renamed));
     }
-    dropBackups();
     bool synced = true;
     for (const Prepared& p : prepared)
         synced = syncFolderOf(p, synced ? error : nullptr) && synced;
+    clearAway();
     return synced;
+}
+
+int finishInterruptedWrites()
+{
+    const QDir folder(journalFolder());
+    int finished = 0;
+    for (const QString& name : folder.entryList(QDir::Files | QDir::Hidden | QDir::System)) {
+        // a run of another instance that is still going is its own business
+        bool numbered = false;
+        const qint64 pid = name.section(QLatin1Char('.'), 0, 0).toLongLong(&numbered);
+        if (numbered && pid > 0 && pid != ::getpid() && (::kill(pid_t(pid), 0) == 0 || errno == EPERM))
+            continue;
+        const QString journalPath = folder.filePath(name);
+        QFile f(journalPath);
+        if (!f.open(QIODevice::ReadOnly))
+            continue;
+        const QList<QByteArray> lines = f.readAll().split('\n');
+        f.close();
+        QList<JournalEntry> entries;
+        bool ended = false, committed = false, undoing = false;
+        for (const QByteArray& line : lines) {
+            if (ended) {
+                committed = committed || line == "commit";
+                undoing = undoing || line == "undo";
+                continue;
+            }
+            if (line == "end") {
+                ended = true;
+                continue;
+            }
+            const QList<QByteArray> fields = line.split('\t');
+            if (fields.size() == 3)
+                entries.append({QByteArray::fromPercentEncoding(fields[0]), QByteArray::fromPercentEncoding(fields[1]),
+                                QByteArray::fromPercentEncoding(fields[2])});
+        }
+        // killed while the journal was written: nothing else had been made yet
+        if (!ended)
+            entries.clear();
+        QSet<QByteArray> folders;
+        for (const JournalEntry& e : entries) {
+            if (committed && !undoing) {
+                // every new content was on the disk: the renames are finished
+                if (exists(e.temp))
+                    ::rename(e.temp.constData(), e.target.constData());
+            } else if (undoing) {
+                if (!e.backup.isEmpty() && exists(e.backup))
+                    ::rename(e.backup.constData(), e.target.constData());
+                else if (e.backup.isEmpty() && !exists(e.temp))
+                    ::unlink(e.target.constData());
+            }
+            ::unlink(e.temp.constData());
+            if (!e.backup.isEmpty())
+                ::unlink(e.backup.constData());
+            folders.insert(QFile::encodeName(QFileInfo(QFile::decodeName(e.target)).absolutePath()));
+        }
+        for (const QByteArray& f : folders)
+            syncFolder(f);
+        ::unlink(QFile::encodeName(journalPath).constData());
+        ++finished;
+    }
+    return finished;
 }
 
 } // namespace zp

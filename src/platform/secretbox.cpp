@@ -2,6 +2,7 @@
 
 #include "platform/programfolder.h"
 #include "platform/programtexts.h"
+#include "platform/savefile.h"
 
 #include <QDir>
 #include <QFile>
@@ -9,7 +10,9 @@
 
 #include "platform/cryptolib.h"
 
+#include <algorithm>
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
 #include <memory>
@@ -81,9 +84,10 @@ bool createKey(const QByteArray& path, Key& key)
     const CryptoLib* crypto = cryptoLib();
     if (!crypto || crypto->rand_bytes(key.bytes, kKeyBytes) != 1)
         return false;
-    const QByteArray temp = path + '.' + QByteArray::number(qint64(::getpid())) + ".tmp";
-    ::unlink(temp.constData());
-    const int fd = ::open(temp.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    // named like the temporary file of a save, so a creation killed midway leaves nothing
+    // that the next load does not remove
+    QByteArray temp = path + ".XXXXXX.tmp";
+    const int fd = ::mkostemps(temp.data(), 4, O_CLOEXEC);   // mode 0600
     if (fd < 0)
         return false;
     const bool written = writeAll(fd, key.bytes, kKeyBytes) && ::fsync(fd) == 0;
@@ -113,6 +117,12 @@ bool loadKey(bool create, Key& key)
     std::lock_guard<std::mutex> lock(g_keyMutex);
     const QString file = secretKeyFile();
     const QByteArray path = QFile::encodeName(file);
+    // Copies of a key whose creation was killed, in today's names and in the process-number
+    // names of the first versions; a young one may belong to a creation under way elsewhere.
+    removeSaveLeftovers(file);
+    removeLeftovers(file, [](QStringView middle) {
+        return !middle.isEmpty() && std::all_of(middle.begin(), middle.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+    });
     const int r = readKey(path, key);
     if (r == 1)
         return true;

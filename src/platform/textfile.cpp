@@ -5,6 +5,10 @@
 #include <QFile>
 #include <QStringDecoder>
 
+#include <cerrno>
+#include <fcntl.h>
+#include <unistd.h>
+
 namespace zp::text {
 
 namespace {
@@ -74,6 +78,32 @@ bool readLines(const QString& path, QStringList* lines)
     if (lines)
         *lines = splitLines(decode(data));
     return true;
+}
+
+FileContent readFile(const QString& path)
+{
+    FileContent out;
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        out.openError = errno;
+        return out;
+    }
+    char buffer[65536];
+    for (;;) {
+        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0) {
+            out.readError = errno;
+            out.bytes.clear();
+            break;
+        }
+        if (n == 0)
+            break;
+        out.bytes.append(buffer, n);
+    }
+    ::close(fd);
+    return out;
 }
 
 bool writeLines(const QString& path, const QStringList& lines, bool crlf, QString* error)

@@ -12,6 +12,15 @@ QString decode(const QByteArray& bytes);
 QStringList splitLines(const QString& text);
 // false when the file cannot be opened
 bool readLines(const QString& path, QStringList* lines);
+
+// A whole file read with the system's calls, so a failure keeps its error number: a file
+// that opens but cannot be read (EIO, or EISDIR for a folder) is not taken for an empty one.
+struct FileContent {
+    QByteArray bytes;
+    int openError = 0;
+    int readError = 0;
+};
+FileContent readFile(const QString& path);
 // Each line followed by CR LF (or LF with crlf false); written atomically. On failure the
 // file stays as it was and *error holds a German message naming it.
 bool writeLines(const QString& path, const QStringList& lines, bool crlf = true, QString* error = nullptr);

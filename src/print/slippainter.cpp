@@ -106,8 +106,36 @@ QPageLayout slipPageLayout(const SlipPaper& paper)
     const QSizeF upright = paper.landscape ? QSizeF(paper.heightMm, paper.widthMm)
                                            : QSizeF(paper.widthMm, paper.heightMm);
     const QPageSize size(upright, QPageSize::Millimeter, QString(), QPageSize::ExactMatch);
-    return QPageLayout(size, paper.landscape ? QPageLayout::Landscape : QPageLayout::Portrait,
-                       QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
+    return fullSlipPage(QPageLayout(size, paper.landscape ? QPageLayout::Landscape : QPageLayout::Portrait,
+                                    QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter));
+}
+
+QPageLayout fullSlipPage(const QPageLayout& page)
+{
+    QPageLayout full(page);
+    full.setMode(QPageLayout::FullPageMode);
+    full.setMinimumMargins(QMarginsF());
+    full.setMargins(QMarginsF());
+    return full;
+}
+
+bool samePaperSize(QSizeF a, QSizeF b)
+{
+    return std::abs(a.width() - b.width()) < 0.5 && std::abs(a.height() - b.height()) < 0.5;
+}
+
+QString paperDescription(const QPageLayout& page)
+{
+    const QSizeF upright = page.pageSize().size(QPageSize::Millimeter);
+    const QSizeF lying = page.fullRect(QPageLayout::Millimeter).size();
+    QString name;
+    for (const NamedPaper& p : kNamedPapers)
+        if (samePaperSize(p.mm, upright))
+            name = QString::fromUtf8(p.name);
+    if (name.isEmpty() && page.pageSize().id() != QPageSize::Custom)
+        name = page.pageSize().name();
+    const QString size = QStringLiteral("%1 × %2 mm").arg(std::lround(lying.width())).arg(std::lround(lying.height()));
+    return name.isEmpty() ? size : QStringLiteral("%1 (%2)").arg(name, size);
 }
 
 QImage renderSlipImage(const SlipJob& job, const SlipPaper& paper, double dpi)
@@ -139,10 +167,7 @@ bool writeSlipPdf(const QString& path, const SlipJob& job, const QPageLayout& la
         pdf.setTitle(QString::fromLatin1(kSlipReportTitle));
         pdf.setCreator(QStringLiteral("Ziffernpilot"));
         // the report prints full page: its origin is the paper's corner whatever the margins
-        QPageLayout fullPage(layout);
-        fullPage.setMinimumMargins(QMarginsF());
-        fullPage.setMargins(QMarginsF());
-        pdf.setPageLayout(fullPage);
+        pdf.setPageLayout(fullSlipPage(layout));
         QPainter p;
         if (!p.begin(&pdf)) {
             if (error)

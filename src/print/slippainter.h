@@ -48,8 +48,21 @@ struct SlipJob {
 // device's logical resolution, so on a QPrinter use full-page mode.
 void paintSlip(QPainter& painter, const SlipJob& job);
 
-// Page of the report for a paper: custom size in millimetres, no margins.
+// Page of the report for a paper: custom size in millimetres, no margins, full page (a
+// printer's unprintable margins never move the origin off the paper's corner).
 QPageLayout slipPageLayout(const SlipPaper& paper);
+// The same page in that form, whatever margins and mode it came with.
+QPageLayout fullSlipPage(const QPageLayout& page);
+
+// The report's papers by name, upright in millimetres.
+struct NamedPaper {
+    const char* name;
+    QSizeF mm;
+};
+inline constexpr NamedPaper kNamedPapers[] = {{"A4", {210, 297}}, {"A5", {148, 210}}, {"18x10,6", {106, 180}}};
+bool samePaperSize(QSizeF a, QSizeF b);
+// 18x10,6 (180 × 106 mm): the paper's name where it has one and its size as it lies.
+QString paperDescription(const QPageLayout& page);
 // The page as an image at the given resolution (white outside the band).
 QImage renderSlipImage(const SlipJob& job, const SlipPaper& paper, double dpi = kReportDpi);
 // The page as a one-page PDF, written atomically. false with a German message on failure.

@@ -18,20 +18,14 @@ bool countsAsSaturday(double date)
 BackTestOutcome runParameterBackTest(BackTestDriver& driver, RandomGenerator& rng, const ParameterBackTestInput& in,
                                      BackTestTally& tally)
 {
-    const double picker = driver.showDraw(std::floor(in.pickedDate));
-    return runParameterBackTestFrom(driver, rng, in, picker, tally);
-}
-
-BackTestOutcome runParameterBackTestFrom(BackTestDriver& driver, RandomGenerator& rng,
-                                         const ParameterBackTestInput& in, double picker, BackTestTally& tally)
-{
+    double picker = driver.showDraw(std::floor(in.pickedDate));
     tally = BackTestTally{};
     // the seed entered is in force even when no cycle runs
     rng.setSeed(quint32(in.seed));
     if (std::floor(in.pickedDate) == std::floor(in.today) || !driver.drawShown())
         return BackTestOutcome::Done;
-    double current = std::floor(picker);
-    picker = current;
+    picker = std::floor(picker);
+    double current = picker;
     // the first cycle always calculates
     quint32 threeOrMore = 4;
     const double step = in.stepThreeDays ? 3 : 6;
@@ -54,6 +48,8 @@ BackTestOutcome runParameterBackTestFrom(BackTestDriver& driver, RandomGenerator
         for (int k = 3; k <= 6; ++k)
             threeOrMore += wc[std::size_t(k)][0] + wc[std::size_t(k)][1];
         current = picker;
+        if (!driver.cycleDone())
+            return BackTestOutcome::Stopped;
         // past the last draw the step shows it once more: that cycle is the last one, and a
         // display that cannot move on ends the loop as well
     } while (current > previous);
@@ -82,11 +78,24 @@ DirectBackTestDriver::DirectBackTestDriver(MainState& state, const QList<DrawRec
                                            const Setup& setup)
     : state_(state), records_(records), rng_(rng), setup_(setup)
 {
-    filter_.saturday = setup.params.saturdayDraws;
-    filter_.wednesday = setup.params.wednesdayDraws;
+    setSetup(setup);
     for (int r = 0; r < 12; ++r)
         if (setup.locked[std::size_t(r)])
             rows_[std::size_t(r)] = *setup.locked[std::size_t(r)];
+}
+
+void DirectBackTestDriver::setSetup(const Setup& setup)
+{
+    setup_ = setup;
+    filter_.saturday = setup.params.saturdayDraws;
+    filter_.wednesday = setup.params.wednesdayDraws;
+}
+
+void DirectBackTestDriver::requestStop()
+{
+    stop_ = true;
+    if (calculator_)
+        calculator_->requestStop();
 }
 
 double DirectBackTestDriver::showDraw(double date)
@@ -109,11 +118,17 @@ double DirectBackTestDriver::showDraw(double date)
 void DirectBackTestDriver::evaluate()
 {
     state_.tipsValid = true;
-    komplettcheck(state_, rows_);
+    evaluation_ = komplettcheck(state_, rows_);
+    // the evaluation writes the sorted numbers back into the fields
+    for (int r = 0; r < 12; ++r)
+        if (evaluation_.rows[std::size_t(r)].evaluated)
+            rows_[std::size_t(r)] = evaluation_.rows[std::size_t(r)].fields;
 }
 
 bool DirectBackTestDriver::calculate()
 {
+    if (stop_)
+        return false;
     // the last three draws as the window reads them: the shown one and two steps back
     CalculationInput in;
     const double end = picker_;
@@ -129,7 +144,9 @@ bool DirectBackTestDriver::calculate()
     showDraw(end);
 
     in.params = setup_.params;
-    in.locked = setup_.locked;
+    for (int r = 0; r < 12; ++r)
+        if (setup_.locked[std::size_t(r)])
+            in.locked[std::size_t(r)] = rows_[std::size_t(r)];
     in.maxRuns = setup_.maxRuns;
     in.scan.pickerStart = setup_.analysisStart;
     in.scan.pickerEnd = picker_;
@@ -140,8 +157,15 @@ bool DirectBackTestDriver::calculate()
     charts.filter = filter_;
     StatisticsListHost host(state_, records_, charts);
     Calculator calculator(state_, records_, rng_);
-    const CalculationResult result = calculator.run(in, host);
-    if (result.outcome == CalculationResult::Outcome::Abandoned)
+    calculator_ = &calculator;
+    struct Detach {
+        Calculator*& ref;
+        ~Detach() { ref = nullptr; }
+    } detach{calculator_};
+    CalculationObserver none;
+    const CalculationResult result = calculator.run(in, host, observer_ ? *observer_ : none);
+    // a stopped calculation ends as done, with the rows it had
+    if (result.outcome == CalculationResult::Outcome::Abandoned || stop_)
         return false;
     if (result.outcome != CalculationResult::Outcome::Done)
         throw std::runtime_error("calculation failed");
@@ -149,6 +173,7 @@ bool DirectBackTestDriver::calculate()
         for (int p = 0; p < 6; ++p)
             rows_[std::size_t(r)][std::size_t(p)] =
                 normalizeTipField(QString::number(result.rows[std::size_t(r)][std::size_t(p)]));
+    lastComplete_ = result.complete;
     showDraw(picker_);
     return true;
 }

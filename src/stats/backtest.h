@@ -1,10 +1,11 @@
 #pragma once
 // The parameter back-test: draw by draw, tip rows computed from the history up to one draw
 // are evaluated against the next one, and the rows reaching each number of hits are added
-// up for Saturday and Wednesday draws. The loop runs against a driver, so the window can
-// run it through its own calculation and draw display while the bench and the tests run
-// the calculator directly on the history in memory; both give the same report.
+// up for Saturday and Wednesday draws. The loop runs against a driver; the calculator on
+// the history in memory drives it without a window, and the window runs that same driver
+// and shows where it stands now and then, so both give the same report.
 #include "calc/calculator.h"
+#include "calc/tipevaluation.h"
 #include "core/mainstate.h"
 #include "draws/navigation.h"
 #include "stats/statistics.h"
@@ -39,6 +40,9 @@ public:
     virtual bool calculate() = 0;
     // The win-class counters of the last evaluation.
     virtual std::array<std::array<quint32, 2>, 7> winClasses() const = 0;
+    // After each cycle's tally; false ends the run as a stopped calculation does, also
+    // after a cycle that kept the last rows and so had no calculation to stop.
+    virtual bool cycleDone() { return true; }
 };
 
 struct ParameterBackTestInput {
@@ -57,10 +61,6 @@ enum class BackTestOutcome { Done, Stopped };
 // the driver pass through.
 BackTestOutcome runParameterBackTest(BackTestDriver& driver, RandomGenerator& rng, const ParameterBackTestInput& in,
                                      BackTestTally& tally);
-// The cycles alone, after the caller showed the picked date's draw (picker: the date the
-// draw picker holds since).
-BackTestOutcome runParameterBackTestFrom(BackTestDriver& driver, RandomGenerator& rng,
-                                         const ParameterBackTestInput& in, double picker, BackTestTally& tally);
 
 // Whether a draw of this date counts in the Saturday columns (Saturday or Sunday).
 bool countsAsSaturday(double date);
@@ -70,13 +70,17 @@ QByteArray parameterReport(const BackTestTally& tally, const MessageTexts& m);
 
 // The back-test without a window: the calculator on the history in memory with the
 // statistics run directly, the draw display as the window's navigation rules choose it.
+// The window runs it too and only shows where it stands now and then.
 class DirectBackTestDriver : public BackTestDriver {
 public:
+    using Rows = std::array<std::array<QString, 6>, 12>;
     struct Setup {
         CalcParams params;
         qint64 maxRuns = 100000;
         double analysisStart = 0;           // DateTimePicker2
-        std::array<std::optional<std::array<QString, 6>>, 12> locked;   // fixed rows
+        // the locked rows, with their texts at the start; a calculation keeps what the
+        // evaluations made of them since (sorted, as their fields show them)
+        std::array<std::optional<std::array<QString, 6>>, 12> locked;
     };
     DirectBackTestDriver(MainState& state, const QList<DrawRecord>& records, RandomGenerator& rng, const Setup& setup);
 
@@ -84,8 +88,24 @@ public:
     bool drawShown() const override { return shown_ >= 0; }
     bool calculate() override;
     std::array<std::array<quint32, 2>, 7> winClasses() const override { return state_.winClassCounters; }
+
+    // Settings for the calculations from the next one on; only which rows are locked is
+    // taken from setup.locked.
+    void setSetup(const Setup& setup);
+    void setRows(const Rows& rows) { rows_ = rows; }
+    // Sees each candidate of the calculations; may request a stop.
+    void setObserver(CalculationObserver* observer) { observer_ = observer; }
+    // Ends the calculation under way at its next candidate, and every later one at once.
+    void requestStop();
+
     // The twelve rows as their fields show them (empty for a row not found).
-    const std::array<std::array<QString, 6>, 12>& rows() const { return rows_; }
+    const Rows& rows() const { return rows_; }
+    // The last evaluation of the rows against the draw shown, and that draw (-1: none).
+    const EvaluationResult& evaluation() const { return evaluation_; }
+    int shownIndex() const { return shown_; }
+    double picker() const { return picker_; }
+    // Whether the last calculation found every row within its budget.
+    bool lastComplete() const { return lastComplete_; }
 
 private:
     void evaluate();
@@ -97,7 +117,12 @@ private:
     DrawDayFilter filter_;
     double picker_ = 0;
     int shown_ = -1;
-    std::array<std::array<QString, 6>, 12> rows_{};
+    Rows rows_{};
+    EvaluationResult evaluation_;
+    CalculationObserver* observer_ = nullptr;
+    Calculator* calculator_ = nullptr;
+    bool stop_ = false;
+    bool lastComplete_ = false;
 };
 
 } // namespace zp

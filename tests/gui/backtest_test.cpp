@@ -4,6 +4,7 @@
 #include "platform/random.h"
 #include "stats/backtest.h"
 #include "stats/drawcomparison.h"
+#include "stats/ui/backtestcontroller.h"
 #include "stats/ui/perdrawchartcontroller.h"
 #include "stats/ui/prizeform.h"
 
@@ -63,46 +64,221 @@ protected:
     QString oldCurrent;
 };
 
-TEST_F(BackTests, ParameterBackTestFromTheWindowMatchesTheDirectRun)
+// The program on a history with the analysis from 01.01.2023 and a small trial budget;
+// "Test.txt" goes to its program folder, the current folder while it lives.
+class BackTestProgram : public Program {
+public:
+    explicit BackTestProgram(const QList<zp::DrawRecord>& records)
+    {
+        home.writeFile("ZahlenUK.dat", fixtures::bytesOf(records));
+        editSettings([](zp::RegistryKey& key) { key.writeDate("DateTimePicker2", day(2023, 1, 1)); });
+        start();
+        oldCurrent_ = QDir::currentPath();
+        QDir::setCurrent(home.programFolder());
+        c().spinner(&zp::CalcParams::maxRunsThousands)->setPosition(20);
+    }
+    ~BackTestProgram() { QDir::setCurrent(oldCurrent_); }
+    const zp::MainControls& c() const { return main->controls(); }
+
+private:
+    QString oldCurrent_;
+};
+
+// The same parameter back-test without a window, on the window's settings.
+template <class Driver = zp::DirectBackTestDriver>
+struct WindowlessRun {
+    WindowlessRun(const QList<zp::DrawRecord>& records, const zp::CalcParams& settings, double picked,
+                  const std::array<QString, 6>& locked3 = {})
+        : driver(state, records, rng, setupOf(settings, locked3))
+    {
+        zp::ParameterBackTestInput in;
+        in.pickedDate = picked;
+        in.today = zp::dates::today();
+        in.seed = 815;
+        in.stepThreeDays = settings.saturdayDraws && settings.wednesdayDraws;
+        in.recalcOnlyAfterThree = settings.recalcOnlyAfterThree;
+        zp::runParameterBackTest(driver, rng, in, tally);
+    }
+    static zp::DirectBackTestDriver::Setup setupOf(const zp::CalcParams& settings, const std::array<QString, 6>& locked3)
+    {
+        zp::DirectBackTestDriver::Setup setup;
+        setup.params = settings;
+        setup.params.showWeightingForm = false;
+        setup.maxRuns = 20000;
+        setup.analysisStart = day(2023, 1, 1);
+        if (!locked3[0].isEmpty())
+            setup.locked[2] = locked3;
+        return setup;
+    }
+    QByteArray report() const { return zp::parameterReport(tally, state.messages); }
+
+    zp::MainState state;
+    zp::RandomGenerator rng;
+    Driver driver;
+    zp::BackTestTally tally;
+};
+
+// The report of the run from the window is byte for byte the report of the same run
+// without a window, whatever the settings and locked rows; the window ends with the last
+// cycle's rows.
+TEST(ParameterBackTestFromTheWindow, MatchesTheDirectRun)
 {
     const QList<zp::DrawRecord> records = fixtures::syntheticHistory(120, day(2024, 6, 29));
-    start(records, day(2023, 1, 1));
-    c().spinner(&zp::CalcParams::maxRunsThousands)->setPosition(20);
-    c().box(&zp::CalcParams::showWeightingForm)->setChecked(true);
-    c().drawDatePicker->setDayCount(day(2024, 6, 1));
+    const struct {
+        const char* name;
+        bool wednesdays;
+        bool onlyAfterThree;
+        std::array<QString, 6> locked3;   // row 3, locked; empty: no locked row
+    } cases[] = {
+        {"recalculation only after a three", true, true, {}},
+        {"recalculation after every draw", true, false, {}},
+        {"Saturdays only: six-day steps", false, false, {}},
+        {"a locked row typed out of order", true, false, {"40", "7", "33", "2", "18", "25"}},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.name);
+        BackTestProgram p(records);
+        OpenedDocuments opened;
+        zp::TForm1* f = p.main;
+        const zp::MainControls& c = p.c();
+        c.box(&zp::CalcParams::showWeightingForm)->setChecked(true);
+        c.box(&zp::CalcParams::wednesdayDraws)->setChecked(k.wednesdays);
+        c.box(&zp::CalcParams::recalcOnlyAfterThree)->setChecked(k.onlyAfterThree);
+        if (!k.locked3[0].isEmpty()) {
+            for (int q = 0; q < 6; ++q)
+                p.field(2, q)->setText(k.locked3[std::size_t(q)]);
+            f->tipRows().Label30Click(f->tipRows().lockLabel(2));
+        }
+        c.drawDatePicker->setDayCount(day(2024, 3, 1));
+        p.dialogs.messages.clear();
+        p.dialogs.inputAnswers << std::make_pair(true, QStringLiteral("815"));
+        const zp::CalcParams settings = c.snapshot();
+        c.parameterBackTest->click();
+
+        ASSERT_TRUE(p.dialogs.messages.isEmpty()) << p.dialogs.messages.join('|').toStdString();
+        const QByteArray report = p.home.readFile("Test.txt");
+        ASSERT_FALSE(report.isEmpty());
+        EXPECT_EQ(opened.paths, QStringList{p.home.path("Test.txt")});
+        EXPECT_EQ(p.dialogs.prompts, QStringList{"Geben Sie Ihre Glückszahl für den Zufallsgenerator ein!"});
+        // the number-list dialog stayed away and the box is back
+        EXPECT_TRUE(c.box(&zp::CalcParams::showWeightingForm)->isChecked());
+        // the display ends on the last draw
+        EXPECT_EQ(c.drawDatePicker->dayCount(), records.last().date);
+
+        const WindowlessRun direct(records, settings, day(2024, 3, 1), k.locked3);
+        EXPECT_EQ(report, direct.report()) << report.toStdString();
+        EXPECT_GT(direct.tally.cycles, 5);
+        // the rows the window ends with are the direct run's rows, evaluated
+        for (int r = 0; r < 12; ++r)
+            EXPECT_EQ(f->tipRows().texts()[std::size_t(r)], direct.driver.rows()[std::size_t(r)]) << "row " << r + 1;
+        EXPECT_FALSE(f->tipRows().hitsLabel(0)->text().isEmpty());
+    }
+}
+
+// What the tip area and the draw display show of one cycle.
+struct ShownCycle {
+    double date = 0;
+    std::array<std::array<QString, 6>, 12> rows;
+    std::array<QString, 12> hits, sums;
+    QString drawLine;
+    QString status;   // the first panel of the status bar
+    bool operator==(const ShownCycle&) const = default;
+};
+
+// The direct run's cycles as the window would show each of them.
+class RecordingDriver : public zp::DirectBackTestDriver {
+public:
+    using DirectBackTestDriver::DirectBackTestDriver;
+    QList<ShownCycle> cycles;
+    bool cycleDone() override
+    {
+        ShownCycle c;
+        c.date = picker();
+        c.rows = rows();
+        for (int r = 0; r < 12; ++r) {
+            c.hits[std::size_t(r)] = evaluation().rows[std::size_t(r)].hitsText;
+            c.sums[std::size_t(r)] = evaluation().rows[std::size_t(r)].qsText;
+        }
+        cycles << c;
+        return true;
+    }
+};
+
+// While the parameter back-test runs, the window shows its cycles: each time it lets events
+// through, the tip area holds the rows of a cycle of the same run without a window,
+// evaluated against that cycle's draw, and the draw display and the status bar show the
+// draw; the start button stops the run and other long actions wait.
+TEST(ParameterBackTestFromTheWindow, ShowsEachCycleWhileItRuns)
+{
+    const QList<zp::DrawRecord> records = fixtures::syntheticHistory(120, day(2024, 6, 29));
+    BackTestProgram p(records);
+    OpenedDocuments opened;
+    zp::TForm1* f = p.main;
+    const zp::MainControls& c = p.c();
+    c.drawDatePicker->setDayCount(day(2024, 4, 1));
+    c.pages->setCurrentWidget(zpt::ctl(f, "TabSheet9"));   // "Datenbank", where the button is
     p.dialogs.inputAnswers << std::make_pair(true, QStringLiteral("815"));
-    c().parameterBackTest->click();
+    const zp::CalcParams settings = c.snapshot();
 
+    // every cycle is shown
+    zp::BackTestController::setShowInterval(0);
+    QList<ShownCycle> seen;
+    int notShowing = 0, notBusy = 0;
+    QTimer watcher;
+    watcher.setInterval(0);
+    QObject::connect(&watcher, &QTimer::timeout, [&] {
+        if (!f->state().calculationRunning)
+            return;
+        QWidget* area = f->tipRows().field(0, 0)->parentWidget();
+        notShowing += !area->isVisible() || !area->updatesEnabled() || c.pages->currentWidget() != c.tipPage;
+        notBusy += c.calculate->text() != "Stoppen";
+        ShownCycle s;
+        s.date = c.drawDatePicker->dayCount();
+        s.rows = f->tipRows().texts();
+        for (int r = 0; r < 12; ++r) {
+            s.hits[std::size_t(r)] = f->tipRows().hitsLabel(r)->text();
+            s.sums[std::size_t(r)] = f->tipRows().qsLabel(r)->text();
+        }
+        s.drawLine = c.drawLine->text();
+        s.status = zpt::statusText(f, 0);
+        if (seen.isEmpty() || !(seen.last() == s))
+            seen << s;
+    });
+    watcher.start();
+    c.parameterBackTest->click();
+    watcher.stop();
+    zp::BackTestController::setShowInterval(100);
     ASSERT_TRUE(p.dialogs.messages.isEmpty()) << p.dialogs.messages.join('|').toStdString();
-    const QByteArray report = p.home.readFile("Test.txt");
-    ASSERT_FALSE(report.isEmpty());
-    EXPECT_EQ(opened.paths, QStringList{p.home.path("Test.txt")});
-    EXPECT_EQ(p.dialogs.prompts, QStringList{"Geben Sie Ihre Glückszahl für den Zufallsgenerator ein!"});
-    // the number-list dialog stayed away and the box is back
-    EXPECT_TRUE(c().box(&zp::CalcParams::showWeightingForm)->isChecked());
-    // the display ends on the last draw
-    EXPECT_EQ(c().drawDatePicker->dayCount(), records.last().date);
 
-    zp::MainState s;
-    zp::RandomGenerator rng;
-    zp::DirectBackTestDriver::Setup setup;
-    setup.params = c().snapshot();
-    setup.params.showWeightingForm = false;
-    setup.maxRuns = 20000;
-    setup.analysisStart = day(2023, 1, 1);
-    zp::DirectBackTestDriver driver(s, records, rng, setup);
-    zp::ParameterBackTestInput in;
-    in.pickedDate = day(2024, 6, 1);
-    in.today = zp::dates::today();
-    in.seed = 815;
-    in.stepThreeDays = setup.params.saturdayDraws && setup.params.wednesdayDraws;
-    in.recalcOnlyAfterThree = setup.params.recalcOnlyAfterThree;
-    zp::BackTestTally tally;
-    zp::runParameterBackTest(driver, rng, in, tally);
-    EXPECT_EQ(report, zp::parameterReport(tally, s.messages));
-    EXPECT_GT(tally.cycles, 5);
-    // the rows the window ends with are the direct run's rows
-    EXPECT_EQ(f->tipRows().texts()[0], driver.rows()[0]);
+    const WindowlessRun<RecordingDriver> direct(records, settings, day(2024, 4, 1));
+    const QList<ShownCycle>& cycles = direct.driver.cycles;
+    ASSERT_GT(cycles.size(), 20);
+
+    // the first thing shown may be the window before the first cycle ended
+    if (!seen.isEmpty() && seen.first().date < cycles.first().date)
+        seen.removeFirst();
+    QList<ShownCycle> expected;
+    for (ShownCycle e : cycles) {
+        const int i = zp::findDrawOnOrAfter(records, e.date);
+        e.drawLine = zp::drawLine(records[i], false);
+        e.status = zp::dates::formatDate(e.date);
+        if (expected.isEmpty() || !(expected.last() == e))
+            expected << e;
+    }
+    ASSERT_EQ(seen.size(), expected.size());
+    for (int i = 0; i < seen.size(); ++i) {
+        SCOPED_TRACE(zp::dates::formatDate(expected[i].date).toStdString());
+        EXPECT_EQ(seen[i].date, expected[i].date);
+        EXPECT_EQ(seen[i].drawLine, expected[i].drawLine);
+        EXPECT_EQ(seen[i].status, expected[i].status);
+        EXPECT_EQ(seen[i].hits, expected[i].hits);
+        EXPECT_EQ(seen[i].sums, expected[i].sums);
+        EXPECT_TRUE(seen[i].rows == expected[i].rows);
+    }
+    EXPECT_EQ(notShowing, 0);
+    EXPECT_EQ(notBusy, 0);
+    // and the report is the run's
+    EXPECT_EQ(p.home.readFile("Test.txt"), direct.report());
 }
 
 TEST_F(BackTests, ASeedThatIsNoNumberEndsWithTheOneMessage)
@@ -123,7 +299,8 @@ TEST_F(BackTests, ASeedThatIsNoNumberEndsWithTheOneMessage)
 // or a close puts back the rows the user saw before the run; a close then stores them.
 TEST(ParameterBackTestWaysOut, EndsWritesAndStores)
 {
-    enum class Interrupt { None, Stop, Close, CloseAtSeed };
+    // Stop: at the first cycle shown; StopInCalculation: while a later cycle calculates
+    enum class Interrupt { None, Stop, StopInCalculation, Close, CloseAtSeed };
     const QList<zp::DrawRecord> history = fixtures::syntheticHistory(120, day(2024, 6, 29));
     const struct {
         const char* name;
@@ -138,6 +315,7 @@ TEST(ParameterBackTestWaysOut, EndsWritesAndStores)
         {"picked after the last draw", history, day(2024, 7, 20), "815", Interrupt::None, "\r\n\r\n1 Ziehungen", {}},
         {"picked today", history, 0, "815", Interrupt::None, "\r\n\r\n0 Ziehungen", {}},
         {"stopped in the second cycle", history, day(2024, 5, 1), "815", Interrupt::Stop, nullptr, {}},
+        {"stopped inside a calculation", history, day(2024, 5, 1), "815", Interrupt::StopInCalculation, nullptr, {}},
         {"closed in the second cycle", history, day(2024, 5, 1), "815", Interrupt::Close, nullptr, {}},
         {"closed while the seed is asked", history, day(2024, 5, 1), "815", Interrupt::CloseAtSeed, nullptr, {}},
         {"seed no number", history, day(2024, 6, 1), "zwölf", Interrupt::None, nullptr,
@@ -145,15 +323,10 @@ TEST(ParameterBackTestWaysOut, EndsWritesAndStores)
     };
     for (const auto& k : cases) {
         SCOPED_TRACE(k.name);
-        Program p;
+        BackTestProgram p(k.records);
         OpenedDocuments opened;
-        p.home.writeFile("ZahlenUK.dat", fixtures::bytesOf(k.records));
-        p.editSettings([](zp::RegistryKey& key) { key.writeDate("DateTimePicker2", day(2023, 1, 1)); });
-        zp::TForm1* f = &p.start();
-        const QString oldCurrent = QDir::currentPath();
-        QDir::setCurrent(p.home.programFolder());
-        const zp::MainControls& c = f->controls();
-        c.spinner(&zp::CalcParams::maxRunsThousands)->setPosition(20);
+        zp::TForm1* f = p.main;
+        const zp::MainControls& c = p.c();
         c.box(&zp::CalcParams::showWeightingForm)->setChecked(true);
         const std::array<QString, 6> row1{"1", "2", "3", "4", "5", "6"}, row2{"7", "8", "9", "10", "11", "12"};
         for (int q = 0; q < 6; ++q) {
@@ -162,31 +335,40 @@ TEST(ParameterBackTestWaysOut, EndsWritesAndStores)
         }
         const double picked = k.picked ? k.picked : zp::dates::today();
         c.drawDatePicker->setDayCount(picked);
+        QWidget* databasePage = zpt::ctl(f, "TabSheet9");
+        c.pages->setCurrentWidget(databasePage);
         p.dialogs.messages.clear();
         p.dialogs.inputAnswers << std::make_pair(true, k.seed);
 
         // in the second cycle the picker has moved past the first draw shown
         double stoppedAt = 0;
         QString captionAfterStop = "unset";
+        const bool stops = k.interrupt == Interrupt::Stop || k.interrupt == Interrupt::StopInCalculation;
+        // the window lets events through at every candidate
+        zp::BackTestController::setShowInterval(k.interrupt == Interrupt::StopInCalculation ? 0 : 100);
+        int passesAfterTheCycle = 0;
         QTimer interrupter;
         interrupter.setInterval(0);
         QObject::connect(&interrupter, &QTimer::timeout, [&] {
             if (!f->state().calculationRunning || c.drawDatePicker->dayCount() < day(2024, 5, 1) + 3)
                 return;
+            if (k.interrupt == Interrupt::StopInCalculation && ++passesAfterTheCycle < 3)
+                return;
             interrupter.stop();
             stoppedAt = c.drawDatePicker->dayCount();
-            if (k.interrupt == Interrupt::Stop) {
+            if (stops) {
                 c.calculate->click();
                 captionAfterStop = c.calculate->text();
             } else {
                 f->close();
             }
         });
-        if (k.interrupt == Interrupt::Stop || k.interrupt == Interrupt::Close)
+        if (stops || k.interrupt == Interrupt::Close)
             interrupter.start();
         if (k.interrupt == Interrupt::CloseAtSeed)
             p.dialogs.whileInput = [f] { f->close(); };
         c.parameterBackTest->click();
+        zp::BackTestController::setShowInterval(100);
 
         EXPECT_EQ(p.dialogs.messages, k.messages);
         EXPECT_FALSE(f->state().calculationRunning);
@@ -197,10 +379,12 @@ TEST(ParameterBackTestWaysOut, EndsWritesAndStores)
             EXPECT_FALSE(QFile::exists(p.home.path("Test.txt")));
             EXPECT_TRUE(opened.paths.isEmpty());
         }
-        // the seed entered is in force also when no cycle ran
-        if (k.reportEnd && QByteArray(k.reportEnd).endsWith("\n0 Ziehungen"))
+        // the seed entered is in force also when no cycle ran, and the page stays
+        if (k.reportEnd && QByteArray(k.reportEnd).endsWith("\n0 Ziehungen")) {
             EXPECT_EQ(zp::RandomGenerator::shared().seed(), 815u);
-        if (k.interrupt == Interrupt::Stop || k.interrupt == Interrupt::Close) {
+            EXPECT_EQ(c.pages->currentWidget(), databasePage);
+        }
+        if (stops || k.interrupt == Interrupt::Close) {
             EXPECT_NE(stoppedAt, 0);
             // no cycle after the stop: the display stays where the stop found it
             EXPECT_EQ(c.drawDatePicker->dayCount(), stoppedAt);
@@ -208,7 +392,7 @@ TEST(ParameterBackTestWaysOut, EndsWritesAndStores)
             EXPECT_EQ(f->tipRows().texts()[1], row2);
             EXPECT_TRUE(f->tipRows().texts()[2][0].isEmpty());
         }
-        if (k.interrupt == Interrupt::Stop) {
+        if (stops) {
             EXPECT_EQ(captionAfterStop, "");
             EXPECT_EQ(c.calculate->text(), "Tipps &berechnen");
         }
@@ -222,7 +406,6 @@ TEST(ParameterBackTestWaysOut, EndsWritesAndStores)
             EXPECT_TRUE(f->isVisible());
             EXPECT_TRUE(c.box(&zp::CalcParams::showWeightingForm)->isChecked());
         }
-        QDir::setCurrent(oldCurrent);
     }
 }
 

@@ -1,7 +1,9 @@
 #pragma once
 // A CUPS server of the test's own: cupsd with a configuration in a temporary folder,
-// listening only on 127.0.0.1 at a free port, with one queue "zptest" that writes every job
-// as it comes (no filters) to a file. Its PPD offers custom page sizes and three trays.
+// listening only on 127.0.0.1 at a free port, with two queues that write every job as it
+// comes (one filter that copies it) to a file each. Their drivers (PPDs) are those of office
+// printers: 12 pt hardware margins on every paper (A4, A5, Letter). "zptest" takes custom page
+// sizes and has three trays; "zpplain" takes only its own papers.
 // The test process is pointed at it; the machine's own print system is never touched.
 #include <cups/cups.h>
 
@@ -21,14 +23,17 @@
 class CupsServer {
 public:
     static constexpr const char* kQueue = "zptest";
+    static constexpr const char* kPlainQueue = "zpplain";
+    static constexpr double kHardwareMarginPt = 12;
 
     CupsServer() = default;
     CupsServer(const CupsServer&) = delete;
     CupsServer& operator=(const CupsServer&) = delete;
     ~CupsServer() { stop(); }
 
-    // Empty on success, else why the server could not run here.
-    QString start()
+    // Empty on success, else why the server could not run here. The default queue is the
+    // one a new printer object starts on.
+    QString start(const char* defaultQueue = kQueue)
     {
         const QString cupsd =
             QStandardPaths::findExecutable(QStringLiteral("cupsd"), {QStringLiteral("/usr/sbin"), QStringLiteral("/sbin")});
@@ -58,11 +63,16 @@ public:
                              "PageLog %1/log/page_log\nPrintcap %1/printcap\n"
                              "ServerBin %1/bin\nFileDevice Yes\nSandboxing Relaxed\n")
                   .arg(d));
-        write("root/printers.conf", QStringLiteral("<DefaultPrinter %1>\nInfo Test queue\nDeviceURI file://%2\n"
-                                                   "State Idle\nAccepting Yes\nShared No\nJobSheets none none\n"
-                                                   "ErrorPolicy abort-job\n</DefaultPrinter>\n")
-                                        .arg(QString::fromLatin1(kQueue), outputFile()));
-        write(QStringLiteral("root/ppd/%1.ppd").arg(QString::fromLatin1(kQueue)), ppd());
+        QString printers;
+        for (const char* queue : {kQueue, kPlainQueue}) {
+            const QString tag = qstrcmp(queue, defaultQueue) == 0 ? QStringLiteral("DefaultPrinter") : QStringLiteral("Printer");
+            printers += QStringLiteral("<%1 %2>\nInfo Test queue\nDeviceURI file://%3\n"
+                                       "State Idle\nAccepting Yes\nShared No\nJobSheets none none\n"
+                                       "ErrorPolicy abort-job\n</%1>\n")
+                            .arg(tag, QString::fromLatin1(queue), outputFile(queue));
+            write(QStringLiteral("root/ppd/%1.ppd").arg(QString::fromLatin1(queue)), ppd(qstrcmp(queue, kQueue) == 0));
+        }
+        write("root/printers.conf", printers);
         // Jobs pass one filter that copies them unchanged; the scheduler starts filters
         // through its own helper.
         const QString copy = d + QStringLiteral("/bin/filter/zpcopy");
@@ -100,7 +110,7 @@ public:
                 continue;
             cups_dest_t* dests = nullptr;
             const int n = cupsGetDests2(CUPS_HTTP_DEFAULT, &dests);
-            const bool found = cupsGetDest(kQueue, nullptr, n, dests) != nullptr;
+            const bool found = cupsGetDest(kQueue, nullptr, n, dests) && cupsGetDest(kPlainQueue, nullptr, n, dests);
             cupsFreeDests(n, dests);
             if (found)
                 return {};
@@ -124,26 +134,29 @@ public:
         }
     }
 
-    QString outputFile() const { return dir_.path() + QStringLiteral("/out/job.pdf"); }
+    QString outputFile(const char* queue = kQueue) const
+    {
+        return dir_.path() + QStringLiteral("/out/%1.pdf").arg(QString::fromLatin1(queue));
+    }
     // The options the queue's driver got with the last job ("name=value ...").
     QString driverOptionsFile() const { return dir_.path() + QStringLiteral("/driver/options.txt"); }
 
     // Number of jobs the queue has completed.
-    int completedJobs() const
+    int completedJobs(const char* queue = kQueue) const
     {
         cups_job_t* jobs = nullptr;
-        const int n = cupsGetJobs2(CUPS_HTTP_DEFAULT, &jobs, kQueue, 0, CUPS_WHICHJOBS_COMPLETED);
+        const int n = cupsGetJobs2(CUPS_HTTP_DEFAULT, &jobs, queue, 0, CUPS_WHICHJOBS_COMPLETED);
         cupsFreeJobs(n, jobs);
         return n;
     }
 
     // Waits until `count` jobs are done; false after a generous guard time.
-    bool waitForJobs(int count) const
+    bool waitForJobs(int count, const char* queue = kQueue) const
     {
         QElapsedTimer guard;
         guard.start();
         while (guard.elapsed() < 30000) {
-            if (completedJobs() >= count)
+            if (completedJobs(queue) >= count)
                 return true;
             QThread::msleep(50);
         }
@@ -151,11 +164,11 @@ public:
     }
 
     // The attributes of the newest job as the queue received them, by name.
-    std::map<std::string, std::string> lastJobAttributes() const
+    std::map<std::string, std::string> lastJobAttributes(const char* queue = kQueue) const
     {
         std::map<std::string, std::string> out;
         cups_job_t* jobs = nullptr;
-        const int n = cupsGetJobs2(CUPS_HTTP_DEFAULT, &jobs, kQueue, 0, CUPS_WHICHJOBS_ALL);
+        const int n = cupsGetJobs2(CUPS_HTTP_DEFAULT, &jobs, queue, 0, CUPS_WHICHJOBS_ALL);
         int id = 0;
         for (int i = 0; i < n; ++i)
             id = std::max(id, jobs[i].id);
@@ -202,35 +215,58 @@ private:
         return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll().right(2000)) : QString();
     }
 
-    static QString ppd()
+    // An office laser printer's driver: A4, A5 and Letter with 12 pt it cannot print on at
+    // every edge; the first queue also takes any custom size and has three trays, with US
+    // Letter as its default paper, the plain one defaults to A4. PDF passes through unchanged.
+    static QString ppd(bool customSizes)
     {
-        // A4 and Letter, any custom size, three trays; PDF passes through unchanged
-        return QStringLiteral(
+        struct Paper {
+            const char* key;
+            const char* text;
+            int w, h;
+        };
+        const Paper papers[] = {{"A4", "A4", 595, 842}, {"A5", "A5", 420, 595}, {"Letter", "US Letter", 612, 792}};
+        const QString fallback = customSizes ? QStringLiteral("Letter") : QStringLiteral("A4");
+        const int m = int(kHardwareMarginPt);
+        QString t = QStringLiteral(
             "*PPD-Adobe: \"4.3\"\n*FormatVersion: \"4.3\"\n*FileVersion: \"1.0\"\n*LanguageVersion: English\n"
             "*LanguageEncoding: ISOLatin1\n*PCFileName: \"ZPTEST.PPD\"\n*Manufacturer: \"Test\"\n*Product: \"(Test)\"\n"
             "*ModelName: \"Test queue\"\n*ShortNickName: \"Test queue\"\n*NickName: \"Test queue\"\n"
             "*PSVersion: \"(3010.000) 0\"\n*LanguageLevel: \"3\"\n*ColorDevice: True\n*DefaultColorSpace: RGB\n"
             "*FileSystem: False\n*Throughput: \"1\"\n*LandscapeOrientation: Plus90\n*TTRasterizer: Type42\n"
-            "*cupsFilter2: \"application/pdf application/vnd.cups-pdf 0 zpcopy\"\n"
-            "*OpenUI *PageSize/Media Size: PickOne\n*OrderDependency: 10 AnySetup *PageSize\n*DefaultPageSize: Letter\n"
-            "*PageSize A4/A4: \"<</PageSize[595 842]>>setpagedevice\"\n"
-            "*PageSize Letter/US Letter: \"<</PageSize[612 792]>>setpagedevice\"\n*CloseUI: *PageSize\n"
-            "*OpenUI *PageRegion: PickOne\n*OrderDependency: 10 AnySetup *PageRegion\n*DefaultPageRegion: Letter\n"
-            "*PageRegion A4/A4: \"<</PageSize[595 842]>>setpagedevice\"\n"
-            "*PageRegion Letter/US Letter: \"<</PageSize[612 792]>>setpagedevice\"\n*CloseUI: *PageRegion\n"
-            "*DefaultImageableArea: Letter\n*ImageableArea A4/A4: \"0 0 595 842\"\n"
-            "*ImageableArea Letter/US Letter: \"0 0 612 792\"\n*DefaultPaperDimension: Letter\n"
-            "*PaperDimension A4/A4: \"595 842\"\n*PaperDimension Letter/US Letter: \"612 792\"\n"
-            "*VariablePaperSize: True\n*MaxMediaWidth: \"1000\"\n*MaxMediaHeight: \"2000\"\n*HWMargins: 0 0 0 0\n"
-            "*CustomPageSize True: \"pop pop pop <</PageSize[5 -2 roll]/ImagingBBox null>>setpagedevice\"\n"
-            "*ParamCustomPageSize Width: 1 points 36 1000\n*ParamCustomPageSize Height: 2 points 36 2000\n"
-            "*ParamCustomPageSize WidthOffset: 3 points 0 0\n*ParamCustomPageSize HeightOffset: 4 points 0 0\n"
-            "*ParamCustomPageSize Orientation: 5 int 0 3\n"
-            "*OpenUI *InputSlot/Paper Source: PickOne\n*OrderDependency: 20 AnySetup *InputSlot\n"
-            "*DefaultInputSlot: Upper\n*InputSlot Upper/Upper Tray: \"<</MediaPosition 0>>setpagedevice\"\n"
-            "*InputSlot Lower/Lower Tray: \"<</MediaPosition 1>>setpagedevice\"\n"
-            "*InputSlot Manual/Manual Feed: \"<</MediaPosition 2>>setpagedevice\"\n*CloseUI: *InputSlot\n"
-            "*DefaultFont: Courier\n*Font Courier: Standard \"(002.004S)\" Standard ROM\n");
+            "*cupsFilter2: \"application/pdf application/vnd.cups-pdf 0 zpcopy\"\n");
+        for (const char* ui : {"PageSize", "PageRegion"}) {
+            t += QStringLiteral("*OpenUI *%1%2: PickOne\n*OrderDependency: 10 AnySetup *%1\n*Default%1: %3\n")
+                     .arg(QString::fromLatin1(ui), qstrcmp(ui, "PageSize") == 0 ? QStringLiteral("/Media Size") : QString(), fallback);
+            for (const Paper& p : papers)
+                t += QStringLiteral("*%1 %2/%3: \"<</PageSize[%4 %5]>>setpagedevice\"\n")
+                         .arg(QString::fromLatin1(ui), QString::fromLatin1(p.key), QString::fromLatin1(p.text))
+                         .arg(p.w)
+                         .arg(p.h);
+            t += QStringLiteral("*CloseUI: *%1\n").arg(QString::fromLatin1(ui));
+        }
+        t += QStringLiteral("*DefaultImageableArea: %1\n*DefaultPaperDimension: %1\n").arg(fallback);
+        for (const Paper& p : papers)
+            t += QStringLiteral("*ImageableArea %1/%2: \"%3 %3 %4 %5\"\n*PaperDimension %1/%2: \"%6 %7\"\n")
+                     .arg(QString::fromLatin1(p.key), QString::fromLatin1(p.text))
+                     .arg(m)
+                     .arg(p.w - m)
+                     .arg(p.h - m)
+                     .arg(p.w)
+                     .arg(p.h);
+        t += QStringLiteral("*HWMargins: %1 %1 %1 %1\n").arg(m);
+        if (customSizes)
+            t += QStringLiteral(
+                "*VariablePaperSize: True\n*MaxMediaWidth: \"1000\"\n*MaxMediaHeight: \"2000\"\n"
+                "*CustomPageSize True: \"pop pop pop <</PageSize[5 -2 roll]/ImagingBBox null>>setpagedevice\"\n"
+                "*ParamCustomPageSize Width: 1 points 36 1000\n*ParamCustomPageSize Height: 2 points 36 2000\n"
+                "*ParamCustomPageSize WidthOffset: 3 points 0 0\n*ParamCustomPageSize HeightOffset: 4 points 0 0\n"
+                "*ParamCustomPageSize Orientation: 5 int 0 3\n"
+                "*OpenUI *InputSlot/Paper Source: PickOne\n*OrderDependency: 20 AnySetup *InputSlot\n"
+                "*DefaultInputSlot: Upper\n*InputSlot Upper/Upper Tray: \"<</MediaPosition 0>>setpagedevice\"\n"
+                "*InputSlot Lower/Lower Tray: \"<</MediaPosition 1>>setpagedevice\"\n"
+                "*InputSlot Manual/Manual Feed: \"<</MediaPosition 2>>setpagedevice\"\n*CloseUI: *InputSlot\n");
+        return t + QStringLiteral("*DefaultFont: Courier\n*Font Courier: Standard \"(002.004S)\" Standard ROM\n");
     }
 
     QTemporaryDir dir_;

@@ -5,6 +5,8 @@
 
 #include "localserver.h"
 
+#include <QDir>
+#include <QLabel>
 #include <QPushButton>
 
 #include <functional>
@@ -143,6 +145,76 @@ TEST_F(DrawsFileToolsTest, CsvWithAHeaderLineKeepsTheDrawsFile)
     EXPECT_TRUE(p.dialogs.errors[0].contains(QStringLiteral("Pilot59.csv")));
 }
 
+namespace {
+
+const QString kHistoryKept = QStringLiteral("Die gespeicherten Ziehungen bleiben unverändert.");
+
+QList<zp::DrawRecord> without(QList<zp::DrawRecord> records, double date)
+{
+    records.removeIf([date](const zp::DrawRecord& r) { return r.date == date; });
+    return records;
+}
+
+} // namespace
+
+// A file that gives no draw, or cannot be read, keeps the draws file byte for byte, says why
+// and leaves the shown draw alone.
+TEST_F(DrawsFileToolsTest, CsvThatGivesNoDrawKeepsTheDrawsFile)
+{
+    const QList<zp::DrawRecord> stored = fixtures::syntheticHistory(306, day(2026, 12, 5));
+    p.home.writeFile(QStringLiteral("ZahlenUK.dat"), fixtures::bytesOf(stored));
+    const QString csv = p.home.path(QStringLiteral("Pilot59.csv"));
+    const struct {
+        const char* what;
+        std::function<void()> make;
+        const char* reason;
+    } cases[] = {
+        {"empty file", [&] { p.home.writeFile(QStringLiteral("Pilot59.csv"), ""); }, "enthält keine Ziehung"},
+        {"blank lines only", [&] { p.home.writeFile(QStringLiteral("Pilot59.csv"), "\r\n   \r\n\n\t\r\n"); },
+         "enthält keine Ziehung"},
+        // the kernel answers every read of this file with EIO, as a failing disk does
+        {"a read that fails", [&] { ASSERT_TRUE(QFile::link(QStringLiteral("/proc/self/mem"), csv)); },
+         "kann nicht gelesen werden: Ein- oder Ausgabefehler des Datenträgers."},
+        {"a folder of that name", [&] { ASSERT_TRUE(QDir().mkdir(csv)); }, "An ihrer Stelle steht ein Ordner."},
+    };
+    zp::TForm1& f = p.start();
+    f.controls().drawDatePicker->setDayCount(stored[100].date);
+    f.SpeedButton5Click();
+    const QString shown = f.controls().drawLine->text();
+    const QByteArray before = drawsFileBytes();
+    ASSERT_EQ(before.size(), 306 * 32);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QFile::remove(csv);
+        QDir(csv).removeRecursively();
+        c.make();
+        p.dialogs.errors.clear();
+        f.BitBtn2Click();
+        EXPECT_EQ(drawsFileBytes(), before);
+        ASSERT_EQ(p.dialogs.errors.size(), 1);
+        EXPECT_TRUE(p.dialogs.errors[0].contains(QString::fromUtf8(c.reason))) << p.dialogs.errors[0].toStdString();
+        EXPECT_TRUE(p.dialogs.errors[0].endsWith(kHistoryKept));
+        EXPECT_EQ(f.controls().drawLine->text(), shown);
+        EXPECT_EQ(p.main->state().shownDrawDate, stored[100].date);
+    }
+}
+
+TEST_F(DrawsFileToolsTest, CsvWrittenNewestFirstIsStoredInDateOrderAndItsLatestDrawShown)
+{
+    zp::TForm1& f = p.start();
+    p.home.writeFile(QStringLiteral("Pilot59.csv"), "20091010,21,22,23,24,25,26,27\r\n20091007,11,12,13,14,15,16,17\r\n"
+                                                    "20091003,17,4,51,9,23,38,9\r\n");
+    f.BitBtn2Click();
+    EXPECT_TRUE(p.dialogs.errors.isEmpty()) << p.dialogs.errors.join(' ').toStdString();
+    const QList<zp::DrawRecord> expected = {fixtures::draw(day(2009, 10, 3), {17, 4, 51, 9, 23, 38}, 9),
+                                            fixtures::draw(day(2009, 10, 7), {11, 12, 13, 14, 15, 16}, 17),
+                                            fixtures::draw(day(2009, 10, 10), {21, 22, 23, 24, 25, 26}, 27)};
+    EXPECT_EQ(drawsFileBytes(), fixtures::bytesOf(expected));
+    EXPECT_EQ(p.main->state().currentDraw.date, day(2009, 10, 10));
+    EXPECT_EQ(p.main->state().shownDrawDate, day(2009, 10, 10));
+    EXPECT_TRUE(f.controls().drawLine->text().contains(QStringLiteral("10.10.09    21  22"))) << f.controls().drawLine->text().toStdString();
+}
+
 TEST_F(DrawsFileToolsTest, WebRebuildReadsPagesUntilOneWithoutDraws)
 {
     StatisticsSite site;
@@ -152,6 +224,7 @@ TEST_F(DrawsFileToolsTest, WebRebuildReadsPagesUntilOneWithoutDraws)
     zp::TForm1& f = p.start();
     f.Button7Click();
     EXPECT_TRUE(p.dialogs.errors.isEmpty()) << p.dialogs.errors.join(' ').toStdString();
+    EXPECT_EQ(p.dialogs.questions.size(), 1);   // more draws than stored: nothing more to ask
     const auto h = history();
     ASSERT_EQ(h.size(), 3);
     // in date order; the page with one draw gave exactly one, without bonus
@@ -173,8 +246,11 @@ TEST_F(DrawsFileToolsTest, WebRebuildThatReadsNoPageKeepsTheHistory)
     p.editSettings([&](zp::RegistryKey& k) { k.writeString(QStringLiteral("StatisticsSiteURL"), site.base()); });
     zp::TForm1& f = p.start();
     f.Button7Click();
-    EXPECT_EQ(p.dialogs.errors.size(), 1);
+    ASSERT_EQ(p.dialogs.errors.size(), 1);
     EXPECT_EQ(history(), kOld);
+    // the server's status line ends a sentence of its own
+    EXPECT_TRUE(p.dialogs.errors[0].contains(QStringLiteral("Internal Server Error. ") + kHistoryKept))
+        << p.dialogs.errors[0].toStdString();
 
     // a first page without draws keeps it too, and says so
     site.page(1, "<html>Wartung</html>");
@@ -242,6 +318,85 @@ TEST_F(DrawsFileToolsTest, WebRebuildThatDoesNotReachTheEndKeepsTheDrawsFile)
         EXPECT_TRUE(p.dialogs.errors[0].endsWith(QStringLiteral("Die gespeicherten Ziehungen bleiben unverändert.")));
         EXPECT_TRUE(f.controls().rebuildComplete->isEnabled());
     }
+}
+
+// A web rebuild that does not replace the history puts back the draw shown before it, so
+// "Löschen" removes the draw the user picked, not the last one the rebuild read.
+TEST_F(DrawsFileToolsTest, WebRebuildThatKeepsTheHistoryLeavesLoeschenOnThePickedDraw)
+{
+    const QList<zp::DrawRecord> stored = fixtures::drawsOn({day(2024, 1, 3), day(2024, 1, 6), day(2024, 1, 10), day(2024, 1, 13)});
+    const struct {
+        const char* what;
+        std::function<void(StatisticsSite&)> site;
+        QList<bool> answers;   // to "Wollen Sie wirklich ..." and any question after it
+        int questions;
+        int errors;
+    } cases[] = {
+        {"second page fails",
+         [](StatisticsSite& s) {
+             s.page(1, drawPage("06.01.2024", {1, 2, 3, 4, 5, 6, 7}));
+             s.page(2, "Serverfehler", 500);
+         },
+         {true}, 1, 1},
+        {"early end, replacing declined",
+         [](StatisticsSite& s) {
+             s.page(1, drawPage("06.01.2024", {1, 2, 3, 4, 5, 6, 7}));
+             s.page(2, "<html>Wartungsarbeiten</html>");
+         },
+         {true, false}, 2, 0},
+    };
+    zp::TForm1& f = p.start();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        p.home.writeFile(QStringLiteral("ZahlenUK.dat"), fixtures::bytesOf(stored));
+        StatisticsSite site;
+        c.site(site);
+        p.main->state().addresses.statisticsSiteUrl = site.base();
+        f.controls().drawDatePicker->setDayCount(day(2024, 1, 10));
+        f.SpeedButton5Click();
+        const QString shown = f.controls().drawLine->text();
+        const QString top = f.controls().drawLineTop->text();
+        const QString sum = f.controls().drawSum->text();
+        p.dialogs.errors.clear();
+        p.dialogs.questions.clear();
+        p.dialogs.yesNoAnswers = c.answers;
+
+        f.Button7Click();
+        EXPECT_EQ(p.dialogs.questions.size(), c.questions);
+        EXPECT_EQ(p.dialogs.errors.size(), c.errors);
+        EXPECT_EQ(drawsFileBytes(), fixtures::bytesOf(stored));
+        EXPECT_EQ(f.controls().drawLine->text(), shown);
+        EXPECT_EQ(f.controls().drawLineTop->text(), top);
+        EXPECT_EQ(f.controls().drawSum->text(), sum);
+
+        f.BitBtn4Click();
+        EXPECT_EQ(drawsFileBytes(), fixtures::bytesOf(without(stored, day(2024, 1, 10))));
+    }
+}
+
+// A page without draws ends the rebuild as its regular end; when that leaves fewer draws
+// than are stored, replacing them is asked first, naming both counts.
+TEST_F(DrawsFileToolsTest, WebRebuildThatReadsFewerDrawsThanStoredAsksBeforeReplacing)
+{
+    const QList<zp::DrawRecord> stored = fixtures::syntheticHistory(306, day(2026, 12, 5));
+    p.home.writeFile(QStringLiteral("ZahlenUK.dat"), fixtures::bytesOf(stored));
+    StatisticsSite site;
+    site.page(1, drawPage("02.12.2026", {1, 2, 3, 4, 5, 6, 7}, {11, 12, 13, 14, 15, 16, 17}));
+    site.page(2, "<html>Wartungsarbeiten</html>");
+    p.editSettings([&](zp::RegistryKey& k) { k.writeString(QStringLiteral("StatisticsSiteURL"), site.base()); });
+    zp::TForm1& f = p.start();
+    p.dialogs.yesNoAnswers = {true, true};
+    f.Button7Click();
+    ASSERT_EQ(p.dialogs.questions.size(), 2);
+    EXPECT_EQ(p.dialogs.questions[1], QStringLiteral("Die Seiten ergaben weniger Ziehungen, als gespeichert sind (gelesen: 2, "
+                                                     "gespeichert: 306). Sollen die gespeicherten Ziehungen trotzdem ersetzt "
+                                                     "werden?"));
+    EXPECT_TRUE(p.dialogs.errors.isEmpty()) << p.dialogs.errors.join(' ').toStdString();
+    ASSERT_EQ(history().size(), 2);
+    // the window shows the new history's latest draw
+    EXPECT_EQ(p.main->state().shownDrawDate, day(2026, 12, 2));
+    EXPECT_EQ(p.main->state().currentDraw.index, 0);
+    EXPECT_TRUE(f.controls().drawLine->text().contains(QStringLiteral("02.12.26"))) << f.controls().drawLine->text().toStdString();
 }
 
 TEST_F(DrawsFileToolsTest, UploadSendsEveryDrawAndPassesFailuresOver)

@@ -7,6 +7,10 @@
 #include <QDir>
 #include <QFile>
 #include <QMenu>
+#include <QProcess>
+#include <QThread>
+
+#include <csignal>
 #include <QTabWidget>
 
 QT_BEGIN_NAMESPACE
@@ -335,3 +339,98 @@ TEST_F(LanguageSwitch, StoredLanguageIsAppliedAtStart)
 }
 
 } // namespace
+
+namespace {
+
+// An old pair in the program folder, then the program in a process of its own that exports
+// a new one over it and kills (or with "stop:", stops) itself at that step of the writing.
+void startExportOverAnOldPair(QProcess& child, const Program& p, const QString& step, int failingRename = 0)
+{
+    p.home.writeFile(QStringLiteral("export.txt"), "alter Katalog\r\n");
+    p.home.writeFile(QStringLiteral("export.txt.trans"), "alte Vorlage");
+    child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    child.start(QStringLiteral(ZP_SESSION_CHILD), {p.home.programFolder(), QStringLiteral("export"), p.home.path("export.txt"),
+                                                 step, QString::number(failingRename)});
+}
+
+// Nothing beside the pair: no temporary file, no second name, no journal.
+void expectOnlyThePair(const Program& p)
+{
+    EXPECT_EQ(QDir(p.home.programFolder()).entryList({QStringLiteral("export.txt*")}, QDir::Files | QDir::Hidden),
+              (QStringList{QStringLiteral("export.txt"), QStringLiteral("export.txt.trans")}));
+    EXPECT_TRUE(QDir(p.home.configHome() + QStringLiteral("/Quenzel/unfinished")).isEmpty());
+}
+
+} // namespace
+
+// The catalogue and its template are one pair: an export killed at any step of writing them
+// leaves, once the program has started again, the old pair or the new one, and nothing
+// beside them.
+TEST(LanguageExport, KilledAtAnyStepLeavesTheOldPairOrTheNewOne)
+{
+    const struct {
+        const char* step;
+        int failingRename;   // this rename of the pair fails first
+        bool killed;
+        bool newPair;
+    } cases[] = {
+        {"listed", 0, true, false},    {"written", 0, true, false},  {"committed", 0, true, true},
+        {"renamed 1", 0, true, true},  {"renamed 2", 0, true, true}, {"undoing", 2, true, false},
+        {"none", 0, false, true},
+    };
+    QByteArray newCatalogue, newTemplate;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.step);
+        Program p;
+        QProcess child;
+        startExportOverAnOldPair(child, p, QString::fromLatin1(c.step), c.failingRename);
+        ASSERT_TRUE(child.waitForFinished(120000));
+        EXPECT_EQ(child.exitStatus(), c.killed ? QProcess::CrashExit : QProcess::NormalExit);
+
+        // the start finishes what the killed export left
+        zp::TForm1& f = p.start();
+        if (newCatalogue.isEmpty()) {
+            zp::ScriptedFileDialogs files;
+            files.answers << p.home.path("frisch.txt");
+            f.Export1Click();
+            newCatalogue = p.home.readFile(QStringLiteral("frisch.txt"));
+            newTemplate = p.home.readFile(QStringLiteral("frisch.txt.trans"));
+            ASSERT_TRUE(newCatalogue.startsWith("Form1\r\n")) << newCatalogue.left(100).constData();
+            QFile::remove(p.home.path("frisch.txt"));
+            QFile::remove(p.home.path("frisch.txt.trans"));
+        }
+        EXPECT_EQ(p.home.readFile(QStringLiteral("export.txt")), c.newPair ? newCatalogue : QByteArray("alter Katalog\r\n"));
+        EXPECT_EQ(p.home.readFile(QStringLiteral("export.txt.trans")), c.newPair ? newTemplate : QByteArray("alte Vorlage"));
+        expectOnlyThePair(p);
+    }
+}
+
+// A second instance that starts while the first one writes the pair leaves that run alone,
+// and the first one finishes it.
+TEST(LanguageExport, ARunOfAnotherInstanceStillGoingIsLeftAlone)
+{
+    Program p;
+    QProcess child;
+    startExportOverAnOldPair(child, p, QStringLiteral("stop:renamed 1"));
+    ASSERT_TRUE(child.waitForStarted());
+    const pid_t pid = pid_t(child.processId());
+    // between its two renames, the first instance is stopped
+    auto stopped = [pid] {
+        QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+        return stat.open(QIODevice::ReadOnly) && stat.readAll().split(')').value(1).trimmed().startsWith('T');
+    };
+    for (int i = 0; i < 1200 && !stopped(); ++i)
+        QThread::msleep(50);
+    ASSERT_TRUE(stopped());
+
+    p.start();
+    EXPECT_FALSE(QDir(p.home.configHome() + QStringLiteral("/Quenzel/unfinished")).isEmpty());
+    EXPECT_EQ(p.home.readFile(QStringLiteral("export.txt.trans")), "alte Vorlage");
+
+    ::kill(pid, SIGCONT);
+    ASSERT_TRUE(child.waitForFinished(120000));
+    EXPECT_EQ(child.exitStatus(), QProcess::NormalExit);
+    EXPECT_TRUE(p.home.readFile(QStringLiteral("export.txt")).startsWith("Form1\r\n"));
+    EXPECT_TRUE(p.home.readFile(QStringLiteral("export.txt.trans")).startsWith("\xff\xfe"));
+    expectOnlyThePair(p);
+}

@@ -183,6 +183,37 @@ TEST_F(MailFormTest, SendRunsBesideTheWindowAndClosesOnceTheServerTookTheMail)
     EXPECT_EQ(QSettings(ini, QSettings::IniFormat).value(QStringLiteral("SMTP/Host")).toString(), server.hostField());
 }
 
+// A domain user name and a password with backslashes, as written in the settings file:
+// shown as they stand, sent to the server as they stand, and written back unchanged.
+TEST_F(MailFormTest, BackslashValuesOfTheSettingsFileAreShownSentAndKept)
+{
+    SmtpTestServer server({.user = "CORP\\nina", .password = "C:\\temp\\x41", .authRequired = true});
+    ASSERT_TRUE(server.ok()) << server.error().toStdString();
+    const QByteArray written = "[SMTP]\r\nHost=" + server.hostField().toUtf8()
+                               + "\r\nUser=CORP\\nina\r\nPass=C:\\temp\\x41\r\n\r\n[MAIL]\r\nFrom=nina@example.org\r\n"
+                                 "To=an@example.org\r\nCC=\r\n";
+    writeAll(ini, written);
+    TMailerForm f(nullptr, ini);
+    EXPECT_EQ(f.LedUser->text(), QStringLiteral("CORP\\nina"));
+    EXPECT_EQ(f.LEdPass->text(), QStringLiteral("C:\\temp\\x41"));
+    f.Body->setPlainText(QStringLiteral("Hallo"));
+    f.show();
+    EXPECT_TRUE(sendAndWait(f));
+    EXPECT_TRUE(dialogs.errors.isEmpty()) << dialogs.errors.join(" | ").toStdString();
+    EXPECT_EQ(server.events().filter(QStringLiteral("AUTH")), QStringList{QStringLiteral("AUTH LOGIN ok")});
+    ASSERT_EQ(server.messages().size(), 1);
+
+    // the send closed the form, which saved: every line as it stood, the password protected
+    EXPECT_FALSE(f.isVisible());
+    const QList<QByteArray> before = written.split('\n');
+    const QList<QByteArray> after = readAll(ini).split('\n');
+    ASSERT_EQ(after.size(), before.size());
+    for (qsizetype i = 0; i < before.size(); ++i)
+        if (!before[i].startsWith("Pass="))
+            EXPECT_EQ(after[i], before[i]);
+    EXPECT_EQ(TMailerForm(nullptr, ini).LEdPass->text(), QStringLiteral("C:\\temp\\x41"));
+}
+
 TEST_F(MailFormTest, FailuresKeepTheFormOpenWithWhatWasTyped)
 {
     SmtpTestServer plain({.starttls = false});

@@ -16,11 +16,15 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QPrintDialog>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QTimer>
+#include <QThread>
+#include <QLineF>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -217,6 +221,176 @@ TEST_F(SlipPreviewTest, PreviewedPageReachesTheCupsQueueWithItsTray)
         QFile::remove(cups.outputFile());
         expectPage(out, mm, job, nameOf(c) + " through CUPS");
     }
+}
+
+// Where the first cross of tip row 1 (the number 1) belongs with Sachsen's offsets 52/50:
+// measured from the paper's top-left corner, in points.
+constexpr QPointF kFirstCrossPt{52 * 0.75, 50 * 0.75};
+
+// The page in the PDF has the previewed size and its first cross lies where it belongs,
+// within a point.
+void expectCrossAtItsPlace(const QString& pdf, QSizeF mm, const std::string& what)
+{
+    const zpt::PdfPage page = zpt::pdfWords(pdf);
+    ASSERT_FALSE(page.size.isEmpty()) << what << ": no page in " << pdf.toStdString();
+    EXPECT_NEAR(page.size.width(), mm.width() / 25.4 * 72, 1) << what;
+    EXPECT_NEAR(page.size.height(), mm.height() / 25.4 * 72, 1) << what;
+    double nearest = 1e9;
+    QPointF at;
+    for (const zpt::PdfWord& w : page.words) {
+        const double d = QLineF(w.box.topLeft(), kFirstCrossPt).length();
+        if (w.text == QLatin1String("x") && d < nearest) {
+            nearest = d;
+            at = w.box.topLeft();
+        }
+    }
+    EXPECT_LE(nearest, 1.0) << what << ": the first cross is at " << at.x() << "/" << at.y() << " pt, not at "
+                            << kFirstCrossPt.x() << "/" << kFirstCrossPt.y();
+}
+
+enum class Road { Queue, DialogToFile, SavePdf };
+
+// Office printers have margins they cannot print on, and some take no custom sizes. Whatever
+// the default printer, the preview, "Als PDF speichern", the print dialog's own PDF file and
+// the job itself put every cross where it belongs, on the previewed paper; a printer that
+// cannot take the paper prints on its own only when the user says so.
+TEST_F(SlipPreviewTest, CrossesLandWhereTheyBelongOnPrintersWithMargins)
+{
+    for (const char* queue : {CupsServer::kQueue, CupsServer::kPlainQueue}) {
+        CupsServer cups;
+        const QString why = cups.start(queue);
+        if (!why.isEmpty())
+            GTEST_SKIP() << "no CUPS server of the test's own: " << why.toStdString();
+        const bool plain = qstrcmp(queue, CupsServer::kPlainQueue) == 0;
+        int jobs = 0;
+        for (int item : {0, 3}) {   // A4, 18x10,6
+            for (Road road : {Road::SavePdf, Road::DialogToFile, Road::Queue}) {
+                const std::string what = std::string(queue) + " " + zp::paperItemTexts().value(item).toStdString() + " " +
+                                         (road == Road::Queue ? "job" : road == Road::DialogToFile ? "dialog to file" : "saved");
+                zp::TForm4 report;
+                report.setPaper(zp::slipPaper(item));
+                report.setJob(job);
+                SlipPreview preview(report);
+                const zp::SlipPaper paper = zp::slipPaper(item);
+                const QSizeF mm(paper.widthMm, paper.heightMm);
+                // the preview shows the paper from its corner, whatever the printer
+                const QPageLayout shown = report.previewPrinter().pageLayout();
+                EXPECT_NEAR(shown.fullRect(QPageLayout::Millimeter).width(), mm.width(), 0.5) << what;
+                EXPECT_NEAR(shown.fullRect(QPageLayout::Millimeter).height(), mm.height(), 0.5) << what;
+                EXPECT_EQ(report.previewPrinter().pageRect(QPrinter::Point).topLeft(), QPointF(0, 0)) << what;
+
+                const QString pdf = home.path(QStringLiteral("%1-%2-%3.pdf").arg(QString::fromLatin1(queue)).arg(item).arg(int(road)));
+                if (road == Road::SavePdf) {
+                    files.answers << pdf;
+                    preview.action(Act::SavePdf)->trigger();
+                    expectCrossAtItsPlace(pdf, mm, what);
+                    continue;
+                }
+                QString dialogPrinter;
+                whenModal<QPrintDialog>([&](QPrintDialog& d) {
+                    dialogPrinter = d.printer()->printerName();
+                    if (road == Road::DialogToFile) {
+                        // the last entry of the printer list is Qt's "print to PDF file"
+                        auto* printers = d.findChild<QComboBox*>(QStringLiteral("printers"));
+                        auto* file = d.findChild<QLineEdit*>(QStringLiteral("filename"));
+                        ASSERT_TRUE(printers && file);
+                        printers->setCurrentIndex(printers->count() - 1);
+                        file->setText(pdf);
+                    }
+                    d.accept();
+                });
+                dialogs.questions.clear();
+                const bool refused = plain && item == 3 && road == Road::Queue;
+                if (refused)
+                    dialogs.yesNoAnswers << false;
+                preview.action(Act::Print)->trigger();
+                EXPECT_EQ(dialogPrinter.toStdString(), queue) << what;
+                if (road == Road::DialogToFile) {
+                    EXPECT_TRUE(dialogs.questions.isEmpty()) << what;
+                    expectCrossAtItsPlace(pdf, mm, what);
+                    continue;
+                }
+                QSizeF printed = mm;
+                if (refused) {
+                    // said before printing, with the paper and the printer by name; "Nein" prints nothing
+                    ASSERT_EQ(dialogs.questions.size(), 1) << what;
+                    EXPECT_TRUE(dialogs.questions[0].contains(QStringLiteral("18x10,6 (180 × 106 mm)"))) << dialogs.questions[0].toStdString();
+                    EXPECT_TRUE(dialogs.questions[0].contains(QStringLiteral("„zpplain“"))) << dialogs.questions[0].toStdString();
+                    EXPECT_TRUE(dialogs.questions[0].contains(QStringLiteral("A4 (210 × 297 mm)"))) << dialogs.questions[0].toStdString();
+                    QThread::msleep(300);
+                    EXPECT_EQ(cups.completedJobs(queue), jobs) << what << ": printed although the user said no";
+                    // "Ja" prints on the printer's own paper, the crosses still in their place
+                    whenModal<QPrintDialog>([](QPrintDialog& d) { d.accept(); });
+                    dialogs.yesNoAnswers << true;
+                    preview.action(Act::Print)->trigger();
+                    printed = QSizeF(210, 297);
+                } else {
+                    EXPECT_TRUE(dialogs.questions.isEmpty()) << what;
+                }
+                ASSERT_TRUE(cups.waitForJobs(++jobs, queue)) << what << ": the queue finished no job";
+                ASSERT_TRUE(QFile::copy(cups.outputFile(queue), pdf)) << what;
+                QFile::remove(cups.outputFile(queue));
+                expectCrossAtItsPlace(pdf, printed, what);
+            }
+        }
+    }
+}
+
+// "Eigenschaften" of the print dialog shows the previewed paper, not the printer's default;
+// left as it is the job goes out on the previewed paper, and a paper picked there is printed.
+TEST_F(SlipPreviewTest, PrintDialogShowsThePaperThatIsUsed)
+{
+    CupsServer cups;
+    const QString why = cups.start();
+    if (!why.isEmpty())
+        GTEST_SKIP() << "no CUPS server of the test's own: " << why.toStdString();
+    const struct {
+        const char* name;
+        bool pickA5;
+        QSizeF printedMm;
+    } cases[] = {{"left as shown", false, {180, 106}}, {"A5 picked", true, {210, 148}}};
+    int jobs = 0;
+    for (const auto& c : cases) {
+        zp::TForm4 report;
+        report.setPaper(zp::slipPaper(3));
+        report.setJob(job);
+        SlipPreview preview(report);
+        QPageSize shownSize(QPageSize::A3);
+        QSizeF shownMm;
+        bool shownLandscape = false;
+        whenModal<QPrintDialog>([&](QPrintDialog& d) {
+            // "Eigenschaften" is a modal dialog of its own inside the print dialog
+            zpt::whenModal<QDialog>([&](QDialog& properties) {
+                auto* size = properties.findChild<QComboBox*>(QStringLiteral("pageSizeCombo"));
+                auto* width = properties.findChild<QDoubleSpinBox*>(QStringLiteral("pageWidth"));
+                auto* height = properties.findChild<QDoubleSpinBox*>(QStringLiteral("pageHeight"));
+                auto* landscape = properties.findChild<QRadioButton*>(QStringLiteral("landscape"));
+                ASSERT_TRUE(size && width && height && landscape) << "Qt's page properties look different";
+                // Qt's entries carry their paper; the custom one carries none
+                shownSize = size->currentData().value<QPageSize>();
+                shownMm = QSizeF(width->value(), height->value());
+                shownLandscape = landscape->isChecked();
+                if (c.pickA5)
+                    for (int i = 0; i < size->count(); ++i)
+                        if (size->itemData(i).value<QPageSize>().id() == QPageSize::A5)
+                            size->setCurrentIndex(i);
+                properties.accept();
+                QTimer::singleShot(0, &d, &QDialog::accept);
+            });
+            d.findChild<QPushButton*>(QStringLiteral("properties"))->click();
+        });
+        preview.action(Act::Print)->trigger();
+        EXPECT_FALSE(shownSize.isValid()) << c.name << ": shows " << shownSize.name().toStdString();
+        EXPECT_NEAR(shownMm.width(), 180, 0.5) << c.name;
+        EXPECT_NEAR(shownMm.height(), 106, 0.5) << c.name;
+        EXPECT_TRUE(shownLandscape) << c.name;
+        ASSERT_TRUE(cups.waitForJobs(++jobs)) << c.name << ": the queue finished no job";
+        const QString pdf = home.path(QStringLiteral("properties-%1.pdf").arg(jobs));
+        ASSERT_TRUE(QFile::copy(cups.outputFile(), pdf));
+        QFile::remove(cups.outputFile());
+        expectCrossAtItsPlace(pdf, c.printedMm, c.name);
+    }
+    EXPECT_TRUE(dialogs.questions.isEmpty());
 }
 
 // Saved and loaded back, the report previews and prints the same page; a damaged or foreign

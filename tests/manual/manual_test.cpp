@@ -207,6 +207,58 @@ TEST(Manual, EveryWordIsDrawnOnceAlsoWherePagesEndInsideAParagraph)
             EXPECT_EQ(drawn.count(w), 1) << w.toStdString();
 }
 
+// The page of the first line after line `from` that starts with `prefix`; 0 when none.
+int pageOfLineAfter(const QList<std::pair<QString, int>>& lines, int from, const QString& prefix)
+{
+    for (int i = from + 1; i < lines.size(); ++i)
+        if (lines[i].first.startsWith(prefix))
+            return lines[i].second;
+    return 0;
+}
+
+int indexOfLine(const QList<std::pair<QString, int>>& lines, const QString& text)
+{
+    for (int i = 0; i < lines.size(); ++i)
+        if (lines[i].first == text)
+            return i;
+    return -1;
+}
+
+TEST(Manual, AHeadingStaysOnThePageOfTheListOrPictureItIntroduces)
+{
+    // Sections of a heading, one sentence and then a list or a picture, behind fillers of
+    // growing length, so that some heading falls near the foot of a page at every turn.
+    QStringList md{QStringLiteral("# Titel"), QStringLiteral("## Kapitel")};
+    QHash<QString, QImage> pictures;
+    const int sections = 24;
+    for (int i = 0; i < sections; ++i) {
+        md << paragraph(QStringLiteral("f%1x").arg(i), 30 + 17 * i);
+        md << QStringLiteral("### Abschnitt %1").arg(i);
+        md << QStringLiteral("Ein Satz leitet ein.");
+        if (i % 2 == 0) {
+            md << QStringLiteral("- erstes%1 %2\n- zweites%1 %2").arg(i).arg(paragraph(QStringLiteral("l%1x").arg(i), 25));
+        } else {
+            const QString name = QStringLiteral("b%1.png").arg(i);
+            pictures.insert(name, picture(500, 200 + 10 * i));
+            md << QStringLiteral("![Bild %1](%2)").arg(i).arg(name);
+        }
+    }
+    const Result r = zp::manual::typeset(md.join(QStringLiteral("\n\n")), pictures, QStringLiteral("T"));
+    ASSERT_TRUE(r.error.isEmpty()) << r.error.toStdString();
+    const auto lines = allLines(r);
+    for (int i = 0; i < sections; ++i) {
+        const QString heading = QStringLiteral("Abschnitt %1").arg(i);
+        const int at = indexOfLine(lines, heading);
+        ASSERT_GE(at, 0) << heading.toStdString();
+        const QString introduced = i % 2 == 0 ? QStringLiteral("erstes%1 ").arg(i) : QStringLiteral("Bild %1: ").arg((i + 1) / 2);
+        EXPECT_EQ(pageOfLineAfter(lines, at, introduced), lines[at].second) << heading.toStdString();
+    }
+    // keeping them together still fills the pages
+    for (int i = 0; i < r.pages.size(); ++i)
+        if (!r.pages[i].lastOfChapter)
+            EXPECT_GE(r.pages[i].filled, 0.6) << "page " << i + 1;
+}
+
 TEST(Manual, AMissingOrUncaptionedPictureMakesNoPdf)
 {
     struct Case {
@@ -245,6 +297,53 @@ TEST(Manual, TheShippedManualSetsWithContentsAndCaptions)
     EXPECT_GE(r.contents.size(), 20);
     for (const zp::manual::Page& p : r.pages)
         EXPECT_FALSE(p.endsWithHeading);
+
+    // Each heading whose short introduction leads into a list, a picture or a subsection
+    // is on the page where that begins.
+    const auto lines = allLines(r);
+    const QStringList blocks = markdown.split(QStringLiteral("\n\n"), Qt::SkipEmptyParts);
+    int picturesSeen = 0;
+    auto plainText = [](const QString& b) {
+        static const QRegularExpression other(QStringLiteral(R"(^(#|- |\d+\. |!\[|\||    ))"));
+        return !other.match(b).hasMatch();
+    };
+    int checked = 0;
+    for (int i = 0; i < blocks.size(); ++i) {
+        const QString block = blocks[i].trimmed();
+        picturesSeen += int(block.count(QStringLiteral("![")));
+        if (!block.startsWith(QStringLiteral("##")))
+            continue;
+        const int level = int(block.indexOf(u' '));
+        const QString heading = block.mid(level + 1);
+        int k = i + 1;
+        while (k < blocks.size() && plainText(blocks[k].trimmed()))
+            ++k;
+        if (k >= blocks.size() || k - i > 3)
+            continue;   // no introduction, or a long one that may break
+        const QString next = blocks[k].trimmed();
+        QString prefix;
+        if (next.startsWith(u'#')) {
+            const int nextLevel = int(next.indexOf(u' '));
+            if (nextLevel <= level)
+                continue;
+            prefix = next.mid(nextLevel + 1);
+        } else if (next.startsWith(QStringLiteral("!["))) {
+            prefix = QStringLiteral("Bild %1: ").arg(picturesSeen + 1);
+        } else if (next.startsWith(QStringLiteral("- ")) || next.front().isDigit()) {
+            // the list item's first words as the page shows them
+            QString item = next.section(u'\n', 0, 0).section(u' ', 1);
+            item.remove(u'`').remove(u'*');
+            prefix = item.section(u' ', 0, 2);
+        } else {
+            continue;
+        }
+        const int at = indexOfLine(lines, heading);
+        ASSERT_GE(at, 0) << heading.toStdString();
+        EXPECT_EQ(pageOfLineAfter(lines, at, prefix), lines[at].second)
+            << heading.toStdString() << " / " << prefix.toStdString();
+        ++checked;
+    }
+    EXPECT_GE(checked, 10);
 }
 
 } // namespace

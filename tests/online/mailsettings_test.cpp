@@ -8,7 +8,6 @@
 
 #include <QCoreApplication>
 #include <QFileInfo>
-#include <QSettings>
 
 #include <gtest/gtest.h>
 
@@ -191,6 +190,8 @@ const QString kTypedValues[] = {
     QStringLiteral("  Blanks  rundum  "),
     QStringLiteral("Jürgen Weiß <jw@例え.jp> €"),
     QStringLiteral("DOMAIN\\hans"),
+    QStringLiteral("CORP\\nina"),
+    QStringLiteral("C:\\temp\\x41"),
     QStringLiteral("a\\\\b\\\"c"),
     QStringLiteral("@@at"),
     QStringLiteral("@home"),
@@ -213,8 +214,9 @@ TEST_F(MailSettingsTest, EveryValueComesBackAsTypedAfterOpenAndClose)
         MailSettingsFile file(ini);
         ASSERT_TRUE(file.save(allFields(v))) << v.toStdString();
         const QByteArray first = readAll(ini);
-        // an ordinary value stands in the file as typed, as other programs expect it
-        if (!v.contains(u'\t') && !v.contains(u'\\') && !v.startsWith(u'@') && !v.startsWith(u'"'))
+        // a value stands in the file as typed, backslashes included, as other programs expect
+        // it; only a tab or quotes around the whole value need the quoted form
+        if (!v.contains(u'\t') && !(v.startsWith(u'"') && v.endsWith(u'"')))
             EXPECT_TRUE(first.contains("\nCC=" + v.toUtf8() + "\n")) << first.constData();
         IniFile written;
         written.parse(first);
@@ -237,21 +239,45 @@ TEST_F(MailSettingsTest, EveryValueComesBackAsTypedAfterOpenAndClose)
     }
 }
 
-TEST_F(MailSettingsTest, FilesOfOlderVersionsKeepTheirValues)
+TEST_F(MailSettingsTest, ValuesTheProgramWroteQuotedBeforeKeepTheirValues)
 {
-    // older versions wrote the file through QSettings, with its quoting and escapes
-    for (const QString& v : kTypedValues) {
-        QFile::remove(ini);
-        {
-            QSettings old(ini, QSettings::IniFormat);
-            for (const char* key : {"SMTP/Host", "SMTP/User", "MAIL/From", "MAIL/To", "MAIL/CC"})
-                old.setValue(QString::fromLatin1(key), v);
-            old.setValue(QStringLiteral("SMTP/Pass"), protectSecret(v, "SMTP/Pass").value);
-        }
-        const MailSettingsLoad load = MailSettingsFile(ini).load();
-        EXPECT_TRUE(load.warnings.isEmpty()) << v.toStdString();
-        expectSame(load.values, allFields(v));
-    }
+    // earlier versions quoted and escaped every value with a backslash sequence in it
+    writeAll(ini, "[SMTP]\nHost=DOMAIN\\hans\nUser=\"CORP\\\\nina\"\nPass=\"C:\\\\temp\\\\x41\"\n[MAIL]\n"
+                  "From=\"@@@at\"\nTo=\"tab\\there\"\nCC=\"\\\"ganz in Anführung\\\"\"\n");
+    MailSettingsFile file(ini);
+    const MailSettingsLoad load = file.load();
+    EXPECT_TRUE(load.warnings.isEmpty());
+    expectSame(load.values, {QStringLiteral("DOMAIN\\hans"), QStringLiteral("CORP\\nina"), QStringLiteral("C:\\temp\\x41"),
+                             QStringLiteral("@@at"), QStringLiteral("tab\there"), QStringLiteral("\"ganz in Anführung\"")});
+    // saved again, the values without need of quotes stand as they are
+    ASSERT_TRUE(file.save(load.values));
+    const QByteArray bytes = readAll(ini);
+    EXPECT_TRUE(bytes.contains("\nUser=CORP\\nina\n")) << bytes.constData();
+    EXPECT_TRUE(bytes.contains("\nFrom=@@at\n")) << bytes.constData();
+    expectSame(file.load().values, load.values);
+}
+
+// A value as a user or another program wrote it by hand is used and written back as it
+// stood; a backslash is no escape outside the program's own quotes.
+TEST_F(MailSettingsTest, BackslashValuesAreReadAndWrittenBackAsWritten)
+{
+    const QByteArray written = "[SMTP]\r\nHost=smtp.example.org\r\nUser=CORP\\nina\r\nPass=Ab\\tcd\\x41\r\n\r\n[MAIL]\r\n"
+                               "From=C:\\temp\\x41\r\nTo=an@example.org\r\nCC=\r\n";
+    writeAll(ini, written);
+    MailSettingsFile file(ini);
+    const MailSettingsLoad load = file.load();
+    EXPECT_EQ(load.values.user, QStringLiteral("CORP\\nina"));
+    EXPECT_EQ(load.values.pass, QStringLiteral("Ab\\tcd\\x41"));
+    EXPECT_EQ(load.values.from, QStringLiteral("C:\\temp\\x41"));
+    ASSERT_TRUE(file.save(load.values));
+    // every line as it stood, but the password now protected
+    QList<QByteArray> before = written.split('\n');
+    QList<QByteArray> after = readAll(ini).split('\n');
+    ASSERT_EQ(after.size(), before.size());
+    for (qsizetype i = 0; i < before.size(); ++i)
+        if (!before[i].startsWith("Pass="))
+            EXPECT_EQ(after[i], before[i]);
+    EXPECT_EQ(file.load().values.pass, QStringLiteral("Ab\\tcd\\x41"));
 }
 
 TEST_F(MailSettingsTest, ValuesOfOtherProgramsAreTakenAsWrittenAndUnknownLinesStay)

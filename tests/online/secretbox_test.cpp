@@ -2,6 +2,8 @@
 #include "testsupport.h"
 #include "online/mailtestsupport.h"
 
+#include <QDateTime>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
@@ -48,6 +50,35 @@ TEST_F(SecretBoxTest, KeyFileIsCreatedOnFirstUseForTheUserOnly)
     const QByteArray key = readAll(keyFile);
     ASSERT_TRUE(protectSecret(QStringLiteral("y")).ok);
     EXPECT_EQ(readAll(keyFile), key);
+}
+
+// A key creation killed midway leaves a copy of the key under a temporary name; the next use
+// of the key removes it, as the next save does with a killed save's. A young one may be a
+// creation under way in another instance, and names of other kinds are not ours.
+TEST_F(SecretBoxTest, LeftoversOfAKilledKeyCreationGoWithTheNextUse)
+{
+    const QString folder = home.configHome() + QStringLiteral("/Quenzel/");
+    ASSERT_TRUE(QDir().mkpath(folder));
+    auto leftover = [&](const QString& name, int ageSeconds) {
+        writeAll(folder + name, QByteArray(32, 'k'));
+        QFile f(folder + name);
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(f.setFileTime(QDateTime::currentDateTime().addSecs(-ageSeconds), QFileDevice::FileModificationTime));
+    };
+    auto names = [&] { return QDir(folder).entryList(QDir::Files, QDir::Name); };
+    leftover(QStringLiteral("secret.key.4711.tmp"), 3600);    // the process number, as first named
+    leftover(QStringLiteral("secret.key.a1B2c3.tmp"), 3600);
+    leftover(QStringLiteral("secret.key.815.tmp"), 0);
+    leftover(QStringLiteral("secret.key.x1.tmp"), 3600);
+    const SecretResult p = protectSecret(QStringLiteral("x"), "SMTP/Pass");
+    ASSERT_TRUE(p.ok) << p.error.toStdString();
+    EXPECT_EQ(names(), (QStringList{"secret.key", "secret.key.815.tmp", "secret.key.x1.tmp"}));
+
+    // with the key in place, reading a value clears them too
+    leftover(QStringLiteral("secret.key.Zz9Yy8.tmp"), 3600);
+    leftover(QStringLiteral("secret.key.4712.tmp"), 3600);
+    EXPECT_EQ(unprotectSecret(p.value, "SMTP/Pass").value, QStringLiteral("x"));
+    EXPECT_EQ(names(), (QStringList{"secret.key", "secret.key.815.tmp", "secret.key.x1.tmp"}));
 }
 
 TEST_F(SecretBoxTest, ClearTextAndEmptyValuesPassThrough)

@@ -2,37 +2,44 @@
 #include "testsupport.h"
 
 #include <QSettings>
+
+#include <algorithm>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 using namespace zp;
 
-TEST(IniValue, WrittenFormsOfOtherProgramsAndOfQSettingsReadRight)
+TEST(IniValue, UnquotedValuesStandAsWrittenQuotedOnesLoseTheirQuotes)
 {
     const struct {
         const char* written;
         const char* value;
     } cases[] = {
-        // plain: as written
+        // unquoted: as written, backslashes included
         {"eins@example.org; zwei@example.org", "eins@example.org; zwei@example.org"},
         {"a\"b", "a\"b"},
         {"  x = y  ", "  x = y  "},
-        {"DOMAIN\\user", "DOMAIN\\user"},        // \u is no escape: someone else wrote it
-        {"a\\b;c", "a\\b;c"},                   // QSettings would have quoted the ";"
+        {"DOMAIN\\user", "DOMAIN\\user"},
+        {"CORP\\nina", "CORP\\nina"},
+        {"C:\\temp\\x41", "C:\\temp\\x41"},
+        {"Ab\\tcd\\x41", "Ab\\tcd\\x41"},
+        {"DOMAIN\\\\user", "DOMAIN\\\\user"},
+        {"a\\\"b", "a\\\"b"},
+        {"a\\b;c", "a\\b;c"},
         {"@home", "@home"},
+        {"@@at", "@@at"},
+        {"\"halb", "\"halb"},
         // quotes around a value go, as with the Windows profile functions
         {"\"ganz\"", "ganz"},
         {"\"a\"b\"", "a\"b"},
-        // QSettings' own forms
         {"\"a;b\"", "a;b"},
-        {"\"x=y\"", "x=y"},
         {"\" lead\"", " lead"},
-        {"a\\\"b", "a\"b"},
-        {"DOMAIN\\\\user", "DOMAIN\\user"},
-        {"tab\\there", "tab\there"},
+        // the program's own quoted form, which earlier versions wrote for backslash values too
+        {"\"CORP\\\\nina\"", "CORP\\nina"},
+        {"\"tab\\there\"", "tab\there"},
         {"\"semi;\\\"q\\\"\\\\\"", "semi;\"q\"\\"},
-        {"@@at", "@at"},
+        {"\"@@@at\"", "@@at"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(decodeIniValue(QString::fromUtf8(c.written)), QString::fromUtf8(c.value)) << c.written;
@@ -44,6 +51,7 @@ TEST(IniValue, EveryValueComesBackAndQSettingsReadsTheSame)
         QStringLiteral("plain"), QStringLiteral("a;b"), QStringLiteral("\"q\""), QStringLiteral("a\\\\b"),
         QStringLiteral("DOMAIN\\\\user"), QStringLiteral("@@x"), QStringLiteral("@x"), QStringLiteral("zwei\nZeilen\r"),
         QString::fromUtf8("nul\0" "1", 5), QStringLiteral("\x01" "a"), QStringLiteral("ä € 日本"), QStringLiteral("\"\""),
+        QStringLiteral("CORP\\nina"), QStringLiteral("C:\\temp\\x41"), QStringLiteral("@@"), QStringLiteral("\""),
     };
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("t.ini"));
@@ -52,6 +60,10 @@ TEST(IniValue, EveryValueComesBackAndQSettingsReadsTheSame)
     for (const QString& v : values) {
         const QString encoded = encodeIniValue(v);
         EXPECT_FALSE(encoded.contains(u'\n') || encoded.contains(u'\r')) << v.toStdString();
+        // only line breaks, control characters and quotes around the whole value need the quoted form
+        const bool quotedAround = v.size() >= 2 && v.startsWith(u'"') && v.endsWith(u'"');
+        const bool control = std::any_of(v.begin(), v.end(), [](QChar c) { return c.unicode() < 0x20; });
+        EXPECT_EQ(encoded == v, !quotedAround && !control) << v.toStdString();
         EXPECT_EQ(decodeIniValue(encoded), v) << encoded.toStdString();
         ini.setValue(QStringLiteral("S"), QStringLiteral("k%1").arg(i++), v);
     }

@@ -247,5 +247,7 @@ TEST(SaveFile, FilesWrittenTogetherChangeAllOrNone)
             EXPECT_EQ(readAll(second), "neue Vorlage");
             EXPECT_EQ(filesIn(folder), (QStringList{"sprache.txt", "sprache.txt.trans"}));
         }
+        // the run's journal goes with it
+        EXPECT_TRUE(QDir(home.configHome() + "/Quenzel/unfinished").isEmpty());
     }
 }

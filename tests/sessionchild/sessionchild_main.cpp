@@ -1,25 +1,34 @@
 // The whole program in a process of its own, wired to the session as the real entry point
 // is, on the program folder given as argument. It calculates tip rows ("after": before it
 // reports ready; "during": right after), and when it ends it prints the rows it holds.
+// "export <file> <step> [<failing rename>]" instead exports the language catalogue to file
+// and kills itself with SIGKILL when the writing of the pair reaches that step ("stop:<step>":
+// stops itself there).
 // "browser <module folder>" instead reports whether the start made a GL context, and opens
 // the browser form when a line "browser" comes on its input.
 #include "app/forms.h"
 #include "app/mainform.h"
 #include "app/sessionend.h"
+#include "doubles.h"
 #include "calc/ui/tiprows.h"
 #include "online/ui/browserform.h"
 #include "platform/programfolder.h"
 #include "platform/random.h"
 #include "platform/ui/programmodule.h"
+#include "platform/savefile.h"
 
 #include <QApplication>
 #include <QLineEdit>
 #include <QOpenGLContext>
 #include <QSocketNotifier>
 #include <QTimer>
-#include <unistd.h>
 
+#include <cerrno>
+#include <csignal>
 #include <cstdio>
+#include <cstring>
+#include <cstdlib>
+#include <unistd.h>
 
 namespace {
 
@@ -67,6 +76,46 @@ int browser(QApplication& app, const QString& moduleFolder)
     return rc;
 }
 
+const char* g_killStep = "";
+int g_failingRename = 0;
+
+// "stop:<step>" stops the process there instead, as if it were slow, until SIGCONT.
+void killAtStep(const char* step)
+{
+    if (std::strcmp(step, g_killStep) == 0)
+        ::raise(SIGKILL);
+    if (std::strncmp(g_killStep, "stop:", 5) == 0 && std::strcmp(step, g_killStep + 5) == 0)
+        ::raise(SIGSTOP);
+}
+
+int renameOrFail(const char* from, const char* to)
+{
+    static int renames = 0;
+    if (++renames == g_failingRename) {
+        errno = EIO;
+        return -1;
+    }
+    return ::rename(from, to);
+}
+
+// Exports the catalogue as the hidden menu command does; the file dialog answers file.
+int exportPair(const QString& file)
+{
+    // no box may wait for a user here, the start-up's note on the missing draws included
+    zp::ScriptedDialogs dialogs;
+    zp::TForm1* main = zp::createForms({});
+    main->show();
+    QApplication::processEvents();
+    zp::ScriptedFileDialogs files;
+    files.answers << file;
+    zp::writeFilesTogetherStep = killAtStep;
+    zp::writeFilesTogetherRename = renameOrFail;
+    main->Export1Click();
+    print(dialogs.errors.isEmpty() ? QStringLiteral("exported") : QStringLiteral("failed: ") + dialogs.errors.join(u' '));
+    zp::destroyForms();
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -79,6 +128,13 @@ int main(int argc, char** argv)
     zp::setProgramFolderOverride(QString::fromLocal8Bit(argv[1]));
     if (qstrcmp(argv[2], "browser") == 0 && argc > 3)
         return browser(app, QString::fromLocal8Bit(argv[3]));
+    if (qstrcmp(argv[2], "export") == 0) {
+        if (argc < 5)
+            return 2;
+        g_killStep = argv[4];
+        g_failingRename = argc > 5 ? std::atoi(argv[5]) : 0;
+        return exportPair(QString::fromLocal8Bit(argv[3]));
+    }
     const bool during = qstrcmp(argv[2], "during") == 0;
 
     zp::TForm1* main = zp::createForms({});

@@ -20,7 +20,9 @@ public:
     zp::RandomGenerator* rng = nullptr;
     double picker = 0;
     int stopAtCalculation = -1;   // the calculation with this index is stopped by the user
+    int stopAfterCycle = 0;       // the user stops after this many cycles (0: never)
     int shows = 0;
+    int cyclesDone = 0;
 
     double showDraw(double date) override
     {
@@ -40,6 +42,7 @@ public:
         return calculatedAt.size() - 1 != stopAtCalculation;
     }
     WinClasses winClasses() const override { return now; }
+    bool cycleDone() override { return ++cyclesDone != stopAfterCycle; }
 
 private:
     WinClasses now{};
@@ -174,6 +177,8 @@ TEST(ParameterBackTest, WaysTheCyclesEnd)
         zp::BackTestOutcome outcome;
         QList<double> calculatedAt;
         int cycles;
+        int stopAfterCycle = 0;
+        bool onlyAfterThree = false;
     } cases[] = {
         // a fresh start's draws file: nothing to test, the picker refuses the date 0
         {"empty history", {}, wed3, -1, zp::BackTestOutcome::Done, {}, 0},
@@ -183,6 +188,9 @@ TEST(ParameterBackTest, WaysTheCyclesEnd)
         {"stopped in the second cycle", {wed3, sat6, wed10, sat13}, wed3, 1, zp::BackTestOutcome::Stopped,
          {wed3, sat6}, 1},
         {"stopped in the first cycle", {wed3, sat6}, wed3, 0, zp::BackTestOutcome::Stopped, {wed3}, 0},
+        // no row reached 3 hits, so the second cycle kept the rows and calculated nothing
+        {"stopped after a cycle that kept the rows", {wed3, sat6, wed10, sat13}, wed3, -1,
+         zp::BackTestOutcome::Stopped, {wed3}, 2, 2, true},
     };
     for (const auto& k : cases) {
         SCOPED_TRACE(k.name);
@@ -192,8 +200,9 @@ TEST(ParameterBackTest, WaysTheCyclesEnd)
         d.rng = &rng;
         d.records = fixtures::drawsOn(k.draws);
         d.stopAtCalculation = k.stopAt;
+        d.stopAfterCycle = k.stopAfterCycle;
         zp::BackTestTally t;
-        EXPECT_EQ(zp::runParameterBackTest(d, rng, input(k.picked), t), k.outcome);
+        EXPECT_EQ(zp::runParameterBackTest(d, rng, input(k.picked, true, k.onlyAfterThree), t), k.outcome);
         EXPECT_EQ(d.calculatedAt, k.calculatedAt);
         EXPECT_EQ(t.cycles, k.cycles);
         EXPECT_LE(d.shows, int(k.draws.size()) + 2);

@@ -240,6 +240,8 @@ Der Datenträger ist schreibgeschützt.
 Dysk jest zabezpieczony przed zapisem.
 Der Datenträger ist voll.
 Dysk jest pełny.
+Der Drucker „%1“ kann das Papier %2 nicht bedrucken. Soll der Schein stattdessen auf dem Papier %3 gedruckt werden?
+Drukarka „%1” nie może drukować na papierze %2. Wydrukować kupon zamiast tego na papierze %3?
 Der E-Mail-Versand kann nicht gestartet werden.
 Nie można rozpocząć wysyłania poczty.
 Der Klickhelfer wird nicht gestartet.
@@ -352,6 +354,8 @@ Die Datei wäre zu groß.
 Plik byłby za duży.
 Die Datei „%1“ endet mitten in einem Eintrag; der letzte Eintrag wurde übergangen.
 Plik „%1” kończy się w środku wpisu; ostatni wpis został pominięty.
+Die Datei „%1“ enthält keine Ziehung.
+Plik „%1” nie zawiera żadnego losowania.
 Die Datei „%1“ enthält nur %2 von %3 Einträgen.
 Plik „%1” zawiera tylko %2 z %3 wpisów.
 Die Datei „%1“ enthält nur %2 von %3 Meldungen; die übrigen bleiben leer.
@@ -426,6 +430,8 @@ Die Seite enthält keine Lottozahlen.
 Strona nie zawiera liczb lotto.
 Die Seite enthält keine sechs Lottozahlen.
 Strona nie zawiera sześciu liczb lotto.
+Die Seiten ergaben weniger Ziehungen, als gespeichert sind (gelesen: %1, gespeichert: %2). Sollen die gespeicherten Ziehungen trotzdem ersetzt werden?
+Strony dały mniej losowań, niż jest zapisanych (odczytano: %1, zapisano: %2). Mimo to zastąpić zapisane losowania?
 Die Sprachdatei „%1“ ist unvollständig: %2 Bedienelemente behalten ihre bisherigen Texte.
 Plik językowy „%1” jest niekompletny: %2 elementów zachowuje dotychczasowe teksty.
 Die Superzahl der Seite fehlt.

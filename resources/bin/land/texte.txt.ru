@@ -240,6 +240,8 @@ Der Datenträger ist schreibgeschützt.
 Диск защищён от записи.
 Der Datenträger ist voll.
 Диск заполнен.
+Der Drucker „%1“ kann das Papier %2 nicht bedrucken. Soll der Schein stattdessen auf dem Papier %3 gedruckt werden?
+Принтер «%1» не может печатать на бумаге %2. Напечатать купон вместо этого на бумаге %3?
 Der E-Mail-Versand kann nicht gestartet werden.
 Не удаётся начать отправку электронной почты.
 Der Klickhelfer wird nicht gestartet.
@@ -352,6 +354,8 @@ Die Datei wäre zu groß.
 Файл был бы слишком большим.
 Die Datei „%1“ endet mitten in einem Eintrag; der letzte Eintrag wurde übergangen.
 Файл «%1» обрывается посреди записи; последняя запись пропущена.
+Die Datei „%1“ enthält keine Ziehung.
+Файл «%1» не содержит ни одного тиража.
 Die Datei „%1“ enthält nur %2 von %3 Einträgen.
 Файл «%1» содержит только %2 из %3 записей.
 Die Datei „%1“ enthält nur %2 von %3 Meldungen; die übrigen bleiben leer.
@@ -426,6 +430,8 @@ Die Seite enthält keine Lottozahlen.
 Страница не содержит чисел лотереи.
 Die Seite enthält keine sechs Lottozahlen.
 Страница не содержит шести чисел лотереи.
+Die Seiten ergaben weniger Ziehungen, als gespeichert sind (gelesen: %1, gespeichert: %2). Sollen die gespeicherten Ziehungen trotzdem ersetzt werden?
+Страницы дали меньше тиражей, чем сохранено (прочитано: %1, сохранено: %2). Всё равно заменить сохранённые тиражи?
 Die Sprachdatei „%1“ ist unvollständig: %2 Bedienelemente behalten ihre bisherigen Texte.
 Языковой файл «%1» неполон: %2 элементов сохраняют прежние тексты.
 Die Superzahl der Seite fehlt.

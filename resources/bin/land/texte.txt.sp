@@ -240,6 +240,8 @@ Der Datenträger ist schreibgeschützt.
 El disco está protegido contra escritura.
 Der Datenträger ist voll.
 El disco está lleno.
+Der Drucker „%1“ kann das Papier %2 nicht bedrucken. Soll der Schein stattdessen auf dem Papier %3 gedruckt werden?
+La impresora «%1» no puede imprimir en el papel %2. ¿Imprimir el boleto en el papel %3 en su lugar?
 Der E-Mail-Versand kann nicht gestartet werden.
 No se puede iniciar el envío del correo.
 Der Klickhelfer wird nicht gestartet.
@@ -352,6 +354,8 @@ Die Datei wäre zu groß.
 El archivo sería demasiado grande.
 Die Datei „%1“ endet mitten in einem Eintrag; der letzte Eintrag wurde übergangen.
 El archivo «%1» termina en mitad de una entrada; se ha omitido la última entrada.
+Die Datei „%1“ enthält keine Ziehung.
+El archivo «%1» no contiene ningún sorteo.
 Die Datei „%1“ enthält nur %2 von %3 Einträgen.
 El archivo «%1» solo contiene %2 de %3 entradas.
 Die Datei „%1“ enthält nur %2 von %3 Meldungen; die übrigen bleiben leer.
@@ -426,6 +430,8 @@ Die Seite enthält keine Lottozahlen.
 La página no contiene números de lotería.
 Die Seite enthält keine sechs Lottozahlen.
 La página no contiene seis números de lotería.
+Die Seiten ergaben weniger Ziehungen, als gespeichert sind (gelesen: %1, gespeichert: %2). Sollen die gespeicherten Ziehungen trotzdem ersetzt werden?
+Las páginas dieron menos sorteos de los que hay guardados (leídos: %1, guardados: %2). ¿Reemplazar de todos modos los sorteos guardados?
 Die Sprachdatei „%1“ ist unvollständig: %2 Bedienelemente behalten ihre bisherigen Texte.
 El archivo de idioma «%1» está incompleto: %2 controles conservan sus textos anteriores.
 Die Superzahl der Seite fehlt.

@@ -151,6 +151,19 @@ int TipRows::Komplettcheck()
     return r.best;
 }
 
+void TipRows::setTexts(const std::array<std::array<QString, 6>, TipRowCount>& texts)
+{
+    for (int row = 0; row < TipRowCount; ++row)
+        for (int p = 0; p < 6; ++p)
+            fields_[row][p]->setText(texts[row][p]);
+}
+
+void TipRows::showRows(const std::array<std::array<QString, 6>, TipRowCount>& texts, const EvaluationResult& r)
+{
+    setTexts(texts);
+    applyResult(r);
+}
+
 void TipRows::applyResult(const EvaluationResult& r)
 {
     if (!r.ran)

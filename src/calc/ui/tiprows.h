@@ -31,6 +31,11 @@ public:
     bool isLocked(int row) const;
     bool isPresent(int row) const { return !fields_[row][0]->text().isEmpty(); }
     std::array<std::array<QString, 6>, TipRowCount> texts() const;
+    // The fields' texts, without evaluating.
+    void setTexts(const std::array<std::array<QString, 6>, TipRowCount>& texts);
+    // Shows rows and their evaluation that were made without the fields, as Komplettcheck
+    // would show them (colours, labels, sound).
+    void showRows(const std::array<std::array<QString, 6>, TipRowCount>& texts, const EvaluationResult& r);
 
 public slots:
     void Edit1Change(QLineEdit* field);

@@ -32,6 +32,19 @@ void showDrawLabels(MainState& s, const MainControls& c, const DrawRecord& r, bo
     s.shownDrawDate = r.date;
 }
 
+DrawLabels drawLabelsOf(const MainState& s, const MainControls& c)
+{
+    return {c.drawLine->text(), c.drawSum->text(), c.drawLineTop->text(), s.shownDrawDate};
+}
+
+void restoreDrawLabels(MainState& s, const MainControls& c, const DrawLabels& labels)
+{
+    c.drawLine->setText(labels.line);
+    c.drawSum->setText(labels.sum);
+    c.drawLineTop->setText(labels.lineTop);
+    s.shownDrawDate = labels.shownDate;
+}
+
 DrawNavigator::DrawNavigator(MainState& state, DrawHistory& history, const MainControls& controls)
     : state_(state), history_(history), c_(controls)
 {
@@ -48,9 +61,14 @@ DrawDayFilter DrawNavigator::dayFilter() const
 void DrawNavigator::showDraw(const DrawRecord& r, int index, bool extraBlank, bool stepForm)
 {
     takeDraw(state_.currentDraw, r, index);
+    paintDraw(r, extraBlank, stepForm);
+}
+
+void DrawNavigator::paintDraw(const DrawRecord& r, bool extraBlank, bool stepForm)
+{
     showDrawLabels(state_, c_, r, extraBlank);
-    c_.super6.line->setText(digitLine(r.date, state_.currentDraw.super6Digits, stepForm));
-    c_.spiel77.line->setText(digitLine(r.date, state_.currentDraw.spiel77Digits, stepForm));
+    c_.super6.line->setText(digitLine(r.date, r.super6Text(), stepForm));
+    c_.spiel77.line->setText(digitLine(r.date, r.spiel77Text(), stepForm));
     c_.drawDatePicker->setDayCount(r.date);
 }
 

@@ -18,6 +18,15 @@ bool readHistory(DrawHistory& history, QList<DrawRecord>& records);
 // The sum label of the top panel: "QS: " and the sum, in the chosen language.
 QString drawSumText(int sum);
 void showDrawLabels(MainState& s, const MainControls& c, const DrawRecord& r, bool extraBlank);
+// What showDrawLabels changes, to put back when the draws shown meanwhile are not kept.
+struct DrawLabels {
+    QString line;
+    QString sum;
+    QString lineTop;
+    double shownDate = 0;
+};
+DrawLabels drawLabelsOf(const MainState& s, const MainControls& c);
+void restoreDrawLabels(MainState& s, const MainControls& c, const DrawLabels& labels);
 
 class DrawNavigator : public QObject {
     Q_OBJECT
@@ -25,6 +34,9 @@ public:
     DrawNavigator(MainState& state, DrawHistory& history, const MainControls& controls);
 
     DrawDayFilter dayFilter() const;
+    // Puts a draw into the draw labels and the picker as showPickedDraw does, without taking
+    // it as the current draw or evaluating: for a run that holds its own current draw.
+    void paintDraw(const DrawRecord& r, bool extraBlank, bool stepForm = false);
 
 public slots:
     void showPickedDraw();

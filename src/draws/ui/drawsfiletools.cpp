@@ -8,10 +8,10 @@
 #include "platform/eventwait.h"
 #include "platform/httpclient.h"
 #include "platform/savefile.h"
+#include "platform/textfile.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/dialogs.h"
 
-#include <QFile>
 #include <QHash>
 #include <algorithm>
 #include <QLineEdit>
@@ -22,12 +22,24 @@ namespace zp {
 namespace {
 
 QString askCaption() { return translate(QStringLiteral("Ziehungsdaten löschen?")); }
-// Every failed rebuild ends with this: the history is only replaced by a complete one.
-QString historyKept() { return u' ' + translate(QStringLiteral("Die gespeicherten Ziehungen bleiben unverändert.")); }
+// Every failed rebuild ends with this: the history is only replaced by a complete one. The
+// reason may end without a full stop (a server's status line), so the sentences stay apart.
+QString withHistoryKept(QString reason)
+{
+    reason = reason.trimmed();
+    if (!reason.isEmpty() && !QStringLiteral(".!?").contains(reason.back()))
+        reason += u'.';
+    return reason + u' ' + translate(QStringLiteral("Die gespeicherten Ziehungen bleiben unverändert."));
+}
 QString csvLineFailed() { return translate(QStringLiteral("Zeile %1 der Datei „%2“: %3")); }
 QString pageFailed() { return translate(QStringLiteral("Seite %1 (%2): %3")); }
 QString firstPageWithoutDraws() { return translate(QStringLiteral("Die erste Seite (%1) enthält keine Ausspielung.")); }
 QString pageRepeated() { return translate(QStringLiteral("Seite %1 wiederholt die Ausspielung vom %2 von Seite %3.")); }
+QString fewerDrawsRead()
+{
+    return translate(QStringLiteral("Die Seiten ergaben weniger Ziehungen, als gespeichert sind (gelesen: %1, "
+                                    "gespeichert: %2). Sollen die gespeicherten Ziehungen trotzdem ersetzt werden?"));
+}
 QString tooManyPages()
 {
     return translate(QStringLiteral("Nach %1 Seiten kam noch keine Seite ohne Ausspielung; "
@@ -64,23 +76,33 @@ void DrawsFileTools::rebuildFromCsv()
     if (!Dialogs::current().askYesNo(question, askCaption()))
         return;
     const QString path = state_.programFolder + QString::fromLatin1(drawstools::CsvName);
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
+    const text::FileContent content = text::readFile(path);
+    if (content.openError != 0) {
         // the draws file is not touched
         Dialogs::current().showError(translate(QStringLiteral("Die Datei „%1“ kann nicht geöffnet werden.")).arg(path));
         return;
     }
-    const drawstools::CsvContent csv = drawstools::parseCsv(file.readAll());
-    if (!csv.error.isEmpty()) {
-        // a header line or a damaged line must not cost the history
-        Dialogs::current().showError(csvLineFailed().arg(QString::number(csv.errorLine), path, csv.error) + historyKept());
+    if (content.readError != 0) {
+        Dialogs::current().showError(withHistoryKept(translate(QStringLiteral("Die Datei „%1“ kann nicht gelesen werden: %2"))
+                                                         .arg(path, systemErrorText(content.readError))));
         return;
     }
-    try {
-        history_.replaceAll(csv.records);
-    } catch (const DrawsFileError& e) {
-        Dialogs::current().showError(QString::fromUtf8(e.what()));
+    drawstools::CsvContent csv = drawstools::parseCsv(content.bytes);
+    if (!csv.error.isEmpty()) {
+        // a header line or a damaged line must not cost the history
+        Dialogs::current().showError(withHistoryKept(csvLineFailed().arg(QString::number(csv.errorLine), path, csv.error)));
+        return;
     }
+    if (csv.records.isEmpty()) {
+        Dialogs::current().showError(withHistoryKept(translate(QStringLiteral("Die Datei „%1“ enthält keine Ziehung.")).arg(path)));
+        return;
+    }
+    const QString failure = replaceHistory(csv.records);
+    if (!failure.isEmpty()) {
+        Dialogs::current().showError(withHistoryKept(failure));
+        return;
+    }
+    showLatest(csv.records);
 }
 
 void DrawsFileTools::rebuildFromWeb()
@@ -109,6 +131,9 @@ void DrawsFileTools::rebuildFromWeb()
         b->setEnabled(false);
 
     // The new history grows beside the old one, which stays unless every page was read.
+    // The labels show each draw read; what they showed before comes back unless the
+    // history is replaced, so "Löschen" still removes the draw the user picked.
+    const DrawLabels shownBefore = drawLabelsOf(state_, c_);
     QList<DrawRecord> rebuilt;
     QHash<double, int> pageOfDate;   // a site that serves one page again never ends otherwise
     QString failure;
@@ -159,18 +184,21 @@ void DrawsFileTools::rebuildFromWeb()
         }
     }
 
+    bool replaced = false;
     if (!stopRequested_ && failure.isEmpty()) {
-        // the file is kept in date order, whatever order the pages come in
-        std::stable_sort(rebuilt.begin(), rebuilt.end(),
-                         [](const DrawRecord& a, const DrawRecord& b) { return a.date < b.date; });
-        try {
-            history_.replaceAll(rebuilt);
-        } catch (const DrawsFileError& e) {
-            failure = QString::fromUtf8(e.what());
+        // A page without draws ends the rebuild as its regular end, and a site under
+        // maintenance sends one early: fewer draws than stored are only taken when confirmed.
+        const int stored = storedDrawCount();
+        if (rebuilt.size() >= stored
+            || Dialogs::current().askYesNo(fewerDrawsRead().arg(rebuilt.size()).arg(stored), askCaption())) {
+            failure = replaceHistory(rebuilt);
+            replaced = failure.isEmpty();
         }
-    } else if (!failure.isEmpty()) {
-        failure += historyKept();
     }
+    if (!failure.isEmpty())
+        failure = withHistoryKept(failure);
+    if (!replaced)
+        restoreDrawLabels(state_, c_, shownBefore);
     for (QPushButton* b : buttons)
         b->setEnabled(true);
     state_.drawUpdateRunning = false;
@@ -178,7 +206,41 @@ void DrawsFileTools::rebuildFromWeb()
     // a rebuild ended by closing the window needs no message
     if (!failure.isEmpty() && !stopRequested_)
         Dialogs::current().showError(failure);
+    if (replaced)
+        showLatest(rebuilt);
     emit finished();
+}
+
+int DrawsFileTools::storedDrawCount() const
+{
+    // an unreadable history has nothing to weigh against the rebuilt one
+    try {
+        return history_.exists() ? history_.file().count() : 0;
+    } catch (const DrawsFileError&) {
+        return 0;
+    }
+}
+
+QString DrawsFileTools::replaceHistory(QList<DrawRecord>& records)
+{
+    // the draws file is kept in date order, whatever order the source gives
+    std::stable_sort(records.begin(), records.end(),
+                     [](const DrawRecord& a, const DrawRecord& b) { return a.date < b.date; });
+    try {
+        history_.replaceAll(records);
+    } catch (const DrawsFileError& e) {
+        return QString::fromUtf8(e.what());
+    }
+    return {};
+}
+
+void DrawsFileTools::showLatest(const QList<DrawRecord>& records)
+{
+    // the picker's latest date shows the latest draw when the picker refuses the draw's own
+    DatePicker* picker = c_.drawDatePicker;
+    if (!picker->setDayCount(records.last().date))
+        picker->setDate(picker->maximumDate());
+    emit showRequested();
 }
 
 void DrawsFileTools::uploadAll()

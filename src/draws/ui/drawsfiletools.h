@@ -29,6 +29,8 @@ public:
 
 signals:
     void finished();
+    // A rebuild replaced the history and set the picker to its latest draw.
+    void showRequested();
 
 public slots:
     void rebuildFromCsv();
@@ -38,6 +40,10 @@ public slots:
 
 private:
     bool proxyOf(QString* host, int* port) const;
+    int storedDrawCount() const;
+    // Sorts records by date and puts them in place of the history; a German error or empty.
+    QString replaceHistory(QList<DrawRecord>& records);
+    void showLatest(const QList<DrawRecord>& records);
 
     MainState& state_;
     DrawHistory& history_;

@@ -54,15 +54,6 @@ QString paperLabelText() { return translate(QStringLiteral("Papier:")); }
 QString orientationLabelText() { return translate(QStringLiteral("Ausrichtung:")); }
 const QString kOtherPaper = QStringLiteral("%1 × %2 mm");
 
-// The report's papers, named upright in millimetres.
-struct NamedPaper {
-    const char* name;
-    QSizeF mm;
-};
-constexpr NamedPaper kPapers[] = {{"A4", {210, 297}}, {"A5", {148, 210}}, {"18x10,6", {106, 180}}};
-
-bool sameSize(QSizeF a, QSizeF b) { return std::abs(a.width() - b.width()) < 0.5 && std::abs(a.height() - b.height()) < 0.5; }
-
 QString defaultFileName(const QString& ext)
 {
     return QStringLiteral("Lottoschein-%1.%2").arg(dates::formatYmd(dates::today()), ext);
@@ -88,7 +79,7 @@ SlipPreview::SlipPreview(TForm4& report, QWidget* parent) : QDialog(parent), rep
     auto* bar = new QToolBar(this);
     bar->setObjectName(QStringLiteral("previewToolBar"));
     layout->addWidget(bar);
-    view_ = new QPrintPreviewWidget(&report_.printer(), this);
+    view_ = new QPrintPreviewWidget(&report_.previewPrinter(), this);
     view_->setObjectName(QStringLiteral("previewWidget"));
     layout->addWidget(view_, 1);
     connect(view_, &QPrintPreviewWidget::paintRequested, this, [this](QPrinter* p) { report_.paintPreview(p); });
@@ -166,11 +157,11 @@ SlipPreview::SlipPreview(TForm4& report, QWidget* parent) : QDialog(parent), rep
             [this] { view_->setCurrentPage(view_->currentPage() + 1); });
     connect(action(Action::LastPage), &QAction::triggered, this, [this] { view_->setCurrentPage(view_->pageCount()); });
     connect(action(Action::Portrait), &QAction::triggered, this, [this] {
-        view_->setPortraitOrientation();
+        report_.setOrientation(QPageLayout::Portrait);
         refresh();
     });
     connect(action(Action::Landscape), &QAction::triggered, this, [this] {
-        view_->setLandscapeOrientation();
+        report_.setOrientation(QPageLayout::Landscape);
         refresh();
     });
     connect(action(Action::PageSetup), &QAction::triggered, this, &SlipPreview::pageSetup);
@@ -213,11 +204,11 @@ SlipPageSetup::SlipPageSetup(const QPageLayout& page, QWidget* parent) : QDialog
     paper_ = new QComboBox(this);
     paper_->setObjectName(QStringLiteral("paperBox"));
     const QSizeF current = page.pageSize().size(QPageSize::Millimeter);
-    for (const NamedPaper& p : kPapers)
+    for (const NamedPaper& p : kNamedPapers)
         paper_->addItem(QString::fromUtf8(p.name), p.mm);
     int index = -1;
     for (int i = 0; i < paper_->count(); ++i)
-        if (sameSize(paper_->itemData(i).toSizeF(), current))
+        if (samePaperSize(paper_->itemData(i).toSizeF(), current))
             index = i;
     if (index < 0) {
         // a page from elsewhere (a loaded report) stays on offer
@@ -247,8 +238,8 @@ SlipPageSetup::SlipPageSetup(const QPageLayout& page, QWidget* parent) : QDialog
 QPageLayout SlipPageSetup::pageLayout() const
 {
     const QPageSize size(paper_->currentData().toSizeF(), QPageSize::Millimeter, QString(), QPageSize::ExactMatch);
-    return QPageLayout(size, landscape_->isChecked() ? QPageLayout::Landscape : QPageLayout::Portrait, QMarginsF(),
-                       QPageLayout::Millimeter);
+    return fullSlipPage(QPageLayout(size, landscape_->isChecked() ? QPageLayout::Landscape : QPageLayout::Portrait,
+                                    QMarginsF(), QPageLayout::Millimeter));
 }
 
 void SlipPreview::pageSetup()
@@ -256,8 +247,7 @@ void SlipPreview::pageSetup()
     SlipPageSetup dialog(report_.pageLayout(), this);
     if (dialog.exec() != QDialog::Accepted)
         return;
-    report_.printer().setFullPage(true);
-    report_.printer().setPageLayout(dialog.pageLayout());
+    report_.setPageLayout(dialog.pageLayout());
     refresh();
 }
 

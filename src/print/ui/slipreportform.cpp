@@ -1,11 +1,16 @@
 #include "print/ui/slipreportform.h"
 
+#include "platform/programtexts.h"
+#include "platform/ui/dialogs.h"
+#include "print/ui/printdialogpaper.h"
 #include "print/ui/slippreview.h"
 
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrintEngine>
 #include <QPrinter>
+#include <QPrinterInfo>
+#include <algorithm>
 
 namespace zp {
 
@@ -21,11 +26,60 @@ TForm4::PreviewSeam& previewSeam()
 // (Qt keeps the key in a private header; QPrinter itself has no tray in Qt 6).
 constexpr auto kCupsOptionsKey = QPrintEngine::PrintEnginePropertyKey(0xfe00);
 
+QString cannotTakePaperText()
+{
+    return translate(QStringLiteral("Der Drucker „%1“ kann das Papier %2 nicht bedrucken. "
+                                    "Soll der Schein stattdessen auf dem Papier %3 gedruckt werden?"));
+}
+QString printCaptionText() { return translate(QStringLiteral("Drucken")); }
+
+bool samePage(const QPageLayout& a, const QPageLayout& b)
+{
+    return samePaperSize(a.fullRect(QPageLayout::Millimeter).size(), b.fullRect(QPageLayout::Millimeter).size());
+}
+
+// Whether the print system offers the paper for the printer. Qt would put such a page onto
+// the job all the same and leave it to the driver what comes out.
+bool printerTakesPaper(const QPrinter& printer, const QPageSize& size)
+{
+    if (printer.outputFormat() != QPrinter::NativeFormat)
+        return true;
+    const QPrinterInfo info = QPrinterInfo::printerInfo(printer.printerName());
+    if (info.isNull() || info.supportsCustomPageSizes())
+        return true;
+    const QList<QPageSize> sizes = info.supportedPageSizes();
+    return sizes.isEmpty() || std::any_of(sizes.cbegin(), sizes.cend(), [&](const QPageSize& s) {
+               return samePaperSize(s.size(QPageSize::Millimeter), size.size(QPageSize::Millimeter));
+           });
+}
+
+// Puts the page onto the printer in full-page mode, so that its origin is the paper's corner
+// whatever margins the printer cannot print on. false when the printer cannot take it.
+bool placePage(QPrinter& printer, const QPageLayout& page)
+{
+    if (!printerTakesPaper(printer, page.pageSize()))
+        return false;
+    const QPageLayout full = fullSlipPage(page);
+    if (!printer.setPageLayout(full)) {
+        // A printer without custom sizes refuses even its own paper with margins narrower
+        // than its unprintable ones; full page ignores margins, so give it those.
+        printer.setPageSize(page.pageSize());
+        const QMarginsF least = printer.pageLayout().minimumMargins();
+        const qreal m = std::max({least.left(), least.top(), least.right(), least.bottom()});
+        QPageLayout withMargins(printer.pageLayout().pageSize(), page.orientation(), QMarginsF(m, m, m, m),
+                                printer.pageLayout().units());
+        withMargins.setMode(QPageLayout::FullPageMode);
+        printer.setPageLayout(withMargins);
+    }
+    printer.setFullPage(true);
+    return samePage(printer.pageLayout(), page) && printer.pageLayout().mode() == QPageLayout::FullPageMode;
+}
+
 } // namespace
 
 void TForm4::setPreviewSeam(PreviewSeam seam) { previewSeam() = std::move(seam); }
 
-TForm4::TForm4(QWidget* parent) : QDialog(parent)
+TForm4::TForm4(QWidget* parent) : QDialog(parent), page_(slipPageLayout(kInitialSlipPaper))
 {
     setObjectName(QStringLiteral("Form4"));
     setWindowTitle(QStringLiteral("Druck des Lottoscheines"));
@@ -38,20 +92,51 @@ QPrinter& TForm4::ensurePrinter() const
     if (!printer_) {
         printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
         printer_->setDocName(QString::fromUtf8(kSlipReportTitle));
-        printer_->setFullPage(true);
-        printer_->setPageLayout(slipPageLayout(paper_));
+        placePage(*printer_, page_);
     }
     return *printer_;
+}
+
+QPrinter& TForm4::previewPrinter()
+{
+    if (!previewPrinter_) {
+        previewPrinter_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        previewPrinter_->setOutputFormat(QPrinter::PdfFormat);
+        previewPrinter_->setDocName(QString::fromUtf8(kSlipReportTitle));
+        showPageInPreview();
+    }
+    return *previewPrinter_;
+}
+
+void TForm4::showPageInPreview()
+{
+    if (!previewPrinter_)
+        return;
+    previewPrinter_->setPageLayout(page_);
+    previewPrinter_->setFullPage(true);
 }
 
 void TForm4::setPaper(const SlipPaper& paper)
 {
     paper_ = paper;
-    ensurePrinter().setFullPage(true);
-    printer_->setPageLayout(slipPageLayout(paper));
+    setPageLayout(slipPageLayout(paper));
 }
 
-QPageLayout TForm4::pageLayout() const { return ensurePrinter().pageLayout(); }
+void TForm4::setPageLayout(const QPageLayout& page)
+{
+    page_ = fullSlipPage(page);
+    showPageInPreview();
+    // the printer takes the page when printing; here it only starts from it
+    if (printer_)
+        placePage(*printer_, page_);
+}
+
+void TForm4::setOrientation(QPageLayout::Orientation orientation)
+{
+    QPageLayout turned(page_);
+    turned.setOrientation(orientation);
+    setPageLayout(turned);
+}
 
 void TForm4::setPrinterAndTray(const QString& printerName, const QString& tray)
 {
@@ -61,7 +146,7 @@ void TForm4::setPrinterAndTray(const QString& printerName, const QString& tray)
     trayPrinter_ = printerName;
     ensurePrinter().setPrinterName(printerName);
     // a new printer takes the page it is given again
-    setPaper(paper_);
+    placePage(*printer_, page_);
     applyTray();
 }
 
@@ -124,29 +209,34 @@ void TForm4::preview(const SlipJob& job)
 
 bool TForm4::printFromPreview(QWidget* parent)
 {
-    // The print dialog puts the printer's own paper list over a custom page; the page
-    // goes out as previewed all the same.
-    const QPageLayout previewed = ensurePrinter().pageLayout();
-    QPrintDialog dialog(printer_.get(), parent);
+    QPrinter& printer = ensurePrinter();
+    placePage(printer, page_);
+    QPrintDialog dialog(&printer, parent);
     dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
-    const bool accepted = dialog.exec() == QDialog::Accepted;
-    printer_->setFullPage(true);
-    printer_->setPageLayout(previewed);
-    if (!accepted)
+    const PrintDialogPaper shown(dialog, page_);
+    if (dialog.exec() != QDialog::Accepted)
         return false;
+    if (shown.userChosePaper()) {
+        // what the user picked under "Eigenschaften" is printed, from the paper's corner too
+        printer.setFullPage(true);
+    } else if (!placePage(printer, page_)) {
+        // Qt has left the printer on its own default paper; print there only when asked to
+        printer.setFullPage(true);
+        const QString question =
+            cannotTakePaperText().arg(printer.printerName(), paperDescription(page_), paperDescription(printer.pageLayout()));
+        if (!Dialogs::current().askYesNo(question, printCaptionText()))
+            return false;
+    }
     applyTray();
-    paint(printer_.get());
+    paint(&printer);
     return true;
 }
 
-bool TForm4::savePdf(const QString& path, QString* error) const
-{
-    return writeSlipPdf(path, job_, ensurePrinter().pageLayout(), error);
-}
+bool TForm4::savePdf(const QString& path, QString* error) const { return writeSlipPdf(path, job_, page_, error); }
 
 bool TForm4::saveReport(const QString& path, QString* error) const
 {
-    return saveSlipReport(path, {ensurePrinter().pageLayout(), job_}, error);
+    return saveSlipReport(path, {page_, job_}, error);
 }
 
 SlipResult<bool> TForm4::loadReport(const QString& path)
@@ -157,8 +247,7 @@ SlipResult<bool> TForm4::loadReport(const QString& path)
         r.error = loaded.error;
         return r;
     }
-    ensurePrinter().setFullPage(true);
-    printer_->setPageLayout(loaded.value.layout);
+    setPageLayout(loaded.value.layout);
     setJob(loaded.value.job);
     r.value = true;
     return r;

@@ -22,12 +22,19 @@ public:
     explicit TForm4(QWidget* parent = nullptr);
     ~TForm4() override;
 
+    // The printer the report goes to; the print dialog may turn it into a PDF file.
     QPrinter& printer() { return ensurePrinter(); }
+    // The preview draws on a PDF printer of its own: the page it shows needs no printer, so
+    // it keeps its paper whatever the printer can take and has no unprintable margins.
+    QPrinter& previewPrinter();
     const SlipPaper& paper() const { return paper_; }
     // The report's page: a custom size in millimetres, no margins.
     void setPaper(const SlipPaper& paper);
-    // The page as the preview shows it (after its orientation and page set-up).
-    QPageLayout pageLayout() const;
+    // The page as the preview shows it (after its orientation and page set-up): always full
+    // page with no margins, so every position is measured from the paper's corner.
+    QPageLayout pageLayout() const { return page_; }
+    void setPageLayout(const QPageLayout& page);
+    void setOrientation(QPageLayout::Orientation orientation);
     // The tray chosen in the printer chooser: its printer prints the report and the tray is
     // passed to CUPS as "InputSlot", the driver's tray option. An empty printer name leaves
     // the current printer.
@@ -43,8 +50,10 @@ public:
     // Shows the preview for the job; returns when the user closes it.
     void preview(const SlipJob& job);
 
-    // The preview's print: the print dialog picks printer and copies; the page then goes
-    // out as previewed, with the chosen tray. false when the dialog was cancelled.
+    // The preview's print: the print dialog picks printer and copies and shows the previewed
+    // paper; the page goes out as previewed, with the chosen tray, unless the user picked
+    // another paper there. A printer that cannot take the paper prints on its own paper only
+    // when the user agrees. false when nothing was printed.
     bool printFromPreview(QWidget* parent);
     // Writes the page as previewed to a PDF (the preview's "Als PDF speichern").
     bool savePdf(const QString& path, QString* error) const;
@@ -64,11 +73,14 @@ public:
 private:
     void applyTray();
     QPrinter& ensurePrinter() const;
+    void showPageInPreview();
 
     // made when first needed: a printer loads the print system's plugin and its libraries,
     // which cost every start although most never print
     mutable std::unique_ptr<QPrinter> printer_;
+    std::unique_ptr<QPrinter> previewPrinter_;
     SlipPaper paper_ = kInitialSlipPaper;
+    QPageLayout page_;
     SlipJob job_;
     QString tray_;
     QString trayPrinter_;

@@ -1,8 +1,6 @@
 #include "stats/ui/backtestcontroller.h"
-#include "platform/programtexts.h"
 
 #include "calc/ui/calcsettingscontroller.h"
-#include "calc/ui/calculationcontroller.h"
 #include "calc/ui/tiprows.h"
 #include "core/ui/busyguard.h"
 #include "draws/ui/drawnavigator.h"
@@ -14,101 +12,121 @@
 #include "platform/ui/dialogs.h"
 #include "platform/ui/shell.h"
 #include "stats/ui/historysearchcontroller.h"
-#include "stats/ui/chartcontroller.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QLabel>
-#include <QTabWidget>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
 #include <QTextEdit>
-#include <stdexcept>
 
 namespace zp {
 
 namespace {
 
-// The window's draw display and calculation as the back-test drives them.
-class WindowDriver : public BackTestDriver {
+int g_showInterval = 100;
+
+DirectBackTestDriver::Setup windowSetup(const MainControls& c, const TipRows& rows,
+                                        const DirectBackTestDriver::Rows& texts)
+{
+    DirectBackTestDriver::Setup setup;
+    setup.params = c.snapshot();
+    setup.maxRuns = qint64(setup.params.maxRunsThousands) * 1000;
+    setup.analysisStart = c.analysisStartPicker->dayCount();
+    for (int r = 0; r < TipRowCount; ++r)
+        if (rows.isLocked(r))
+            setup.locked[std::size_t(r)] = texts[std::size_t(r)];
+    return setup;
+}
+
+// The back-test on the history in memory, as it runs without a window; the window shows
+// where it stands and answers the user only a few times a second, so its share of the
+// work does not grow with the cycles.
+class WindowRun : public BackTestDriver, private CalculationObserver {
 public:
-    WindowDriver(MainState& state, DrawHistory& history, const MainControls& c, DrawNavigator& navigator,
-                 CalculationController& calculation, const bool& stop)
-        : state_(state), history_(history), c_(c), navigator_(navigator), calculation_(calculation), stop_(stop)
+    WindowRun(MainState& state, const QList<DrawRecord>& records, const MainControls& c, TipRows& rows,
+              DrawNavigator& navigator, const bool& stop)
+        : state_(state), records_(records), c_(c), rows_(rows), navigator_(navigator), stop_(stop),
+          direct_(state, records, RandomGenerator::shared(), windowSetup(c, rows, rows.texts()))
     {
+        direct_.setRows(rows.texts());
+        direct_.setObserver(this);
     }
 
-    double showDraw(double date) override
-    {
-        // the display reports a draws-file error itself and goes on; the back-test must end
-        history_.records();
-        c_.drawDatePicker->setDayCount(date);
-        navigator_.showPickedDraw();
-        return c_.drawDatePicker->dayCount();
-    }
-    // an empty history leaves the picker where it was, so the date alone cannot tell
-    bool drawShown() const override { return !history_.records().isEmpty(); }
+    double showDraw(double date) override { return direct_.showDraw(date); }
+    bool drawShown() const override { return direct_.drawShown(); }
     bool calculate() override
     {
+        // a setting or a lock changed meanwhile counts from this calculation on
+        const DirectBackTestDriver::Setup setup = windowSetup(c_, rows_, direct_.rows());
+        state_.maxRuns = qint32(setup.maxRuns);
+        direct_.setSetup(setup);
+        return direct_.calculate();
+    }
+    std::array<std::array<quint32, 2>, 7> winClasses() const override { return direct_.winClasses(); }
+    bool cycleDone() override
+    {
+        ++cycles_;
+        tick();
+        return !stop_;
+    }
+
+    const DirectBackTestDriver& direct() const { return direct_; }
+
+private:
+    void candidate(int, const Tip&) override { tick(); }
+
+    void tick()
+    {
+        // the first cycle shows at once
+        if (clock_.isValid() && clock_.elapsed() < g_showInterval && !(shownCycle_ == 0 && cycles_ > 0))
+            return;
+        // the rows show on their page from the first calculation on, as in a calculation
+        if (!clock_.isValid())
+            c_.pages->setCurrentWidget(c_.tipPage);
+        clock_.restart();
+        show();
+        QCoreApplication::processEvents();
         if (stop_)
-            return false;
-        QString error;
-        const CalculationResult::Outcome outcome = calculation_.calculate(&error);
-        // a stopped calculation ends as done; for the back-test it ends the whole run
-        if (outcome == CalculationResult::Outcome::Abandoned || calculation_.stopRequested() || stop_)
-            return false;
-        if (outcome != CalculationResult::Outcome::Done)
-            throw std::runtime_error(error.toStdString());
-        return true;
+            direct_.requestStop();
     }
-    std::array<std::array<quint32, 2>, 7> winClasses() const override { return state_.winClassCounters; }
 
-private:
+    // The last cycle's draw and its rows evaluated against it, with the draw's date in the
+    // status bar; the run's own state is left alone.
+    void show()
+    {
+        if (shownCycle_ == cycles_)
+            return;
+        shownCycle_ = cycles_;
+        const int index = direct_.shownIndex();
+        if (index >= 0 && index < records_.size())
+            navigator_.paintDraw(records_[index], index == 0 && records_.size() >= 2);
+        rows_.showRows(direct_.rows(), direct_.evaluation());
+        c_.setStatusText(0, dates::formatDate(direct_.picker()));
+    }
+
     MainState& state_;
-    DrawHistory& history_;
+    const QList<DrawRecord>& records_;
     const MainControls& c_;
+    TipRows& rows_;
     DrawNavigator& navigator_;
-    CalculationController& calculation_;
     const bool& stop_;
-};
-
-class QuietListHost : public ListBuildHost {
-public:
-    QuietListHost(MainState& state, DrawHistory& history, const MainControls& c)
-        : state_(state), history_(history), c_(c)
-    {
-    }
-    bool runChart(ListChart chart) override
-    {
-        const ChartInput in = chartInput(c_);
-        try {
-            zp::runChart(chartForList(chart), state_, history_.records(), in);
-        } catch (const DrawsFileError&) {
-            return false;   // the back-test reports the failed calculation
-        }
-        return true;
-    }
-    const StatisticSeries& series() const override { return state_.series; }
-    void status(const Wording& text) override { c_.setStatusWording(1, text); }
-
-private:
-    MainState& state_;
-    DrawHistory& history_;
-    const MainControls& c_;
+    DirectBackTestDriver direct_;
+    QElapsedTimer clock_;
+    int cycles_ = 0;
+    int shownCycle_ = 0;
 };
 
 } // namespace
 
-ListBuildHost& BackTestController::quietListHost()
-{
-    if (!quietHost_)
-        quietHost_ = std::make_unique<QuietListHost>(state_, history_, c_);
-    return *quietHost_;
-}
+void BackTestController::setShowInterval(int ms) { g_showInterval = ms; }
 
 BackTestController::BackTestController(MainState& state, DrawHistory& history, const MainControls& controls,
-                                       TipRows& rows, DrawNavigator& navigator, CalculationController& calculation)
-    : state_(state), history_(history), c_(controls), rows_(rows), navigator_(navigator), calculation_(calculation)
+                                       TipRows& rows, DrawNavigator& navigator)
+    : state_(state), history_(history), c_(controls), rows_(rows), navigator_(navigator)
 {
 }
 
@@ -121,7 +139,17 @@ bool BackTestController::deferClose()
     if (!running_ && !comparing_)
         return false;
     closeAfterEnd_ = true;
-    calculation_.requestStop();
+    stopRequested_ = true;
+    return true;
+}
+
+bool BackTestController::requestStop()
+{
+    if (!cycling_)
+        return false;
+    stopRequested_ = true;
+    // as in a calculation: the caption stays empty until the run has ended
+    c_.calculate->setText(QString());
     return true;
 }
 
@@ -146,6 +174,7 @@ void BackTestController::backTestRun()
     // from here on a close waits for the end, also while the seed is asked for
     running_ = true;
     closeAfterEnd_ = false;
+    stopRequested_ = false;
     struct Running {
         bool& flag;
         ~Running() { flag = false; }
@@ -164,57 +193,94 @@ void BackTestController::backTestRun()
     in.pickedDate = c_.drawDatePicker->dayCount();
     in.today = dates::today();
     navigator_.showPickedDraw();
-    const double picker = c_.drawDatePicker->dayCount();
 
     const std::optional<int> seed = askLuckyNumber(m);
     if (!seed || closeAfterEnd_)
         return;
     in.seed = *seed;
-    const Wording statusBefore = c_.statusWording(1);
+    const Wording statusBefore[2] = {c_.statusWording(0), c_.statusWording(1)};
     c_.setStatusWording(1, [&m, seed = in.seed] { return m[31] + QLatin1Char(' ') + QString::number(seed); });
     in.stepThreeDays = c_.box(&CalcParams::saturdayDraws)->isChecked() && c_.box(&CalcParams::wednesdayDraws)->isChecked();
     in.recalcOnlyAfterThree = c_.box(&CalcParams::recalcOnlyAfterThree)->isChecked();
 
-    // A stopped back-test leaves the rows the user saw before it: the rows of a cycle cut
-    // short are half calculated, and a close right after would store them.
-    std::array<std::array<QString, 6>, TipRowCount> rowsBefore = rows_.texts();
+    // A stopped back-test leaves the rows the user saw before it: a close right after
+    // would store the rows of a run cut short.
+    const std::array<std::array<QString, 6>, TipRowCount> rowsBefore = rows_.texts();
     std::array<QString, TipRowCount> sumsBefore;
     for (int r = 0; r < TipRowCount; ++r)
         sumsBefore[std::size_t(r)] = rows_.qsLabel(r)->text();
 
     BackTestTally tally;
-    // The rows change a dozen times a cycle; painting them at each event-loop pass would
-    // cost more than the calculation, so they show where the back-test ends while the
-    // status bar shows its progress.
-    QWidget* rowGrid = rows_.field(0, 0)->parentWidget();
-    rowGrid->setUpdatesEnabled(false);
-    struct Repaint {
-        QWidget* grid;
-        ~Repaint() { grid->setUpdatesEnabled(true); }
-    } repaint{rowGrid};
-    WindowDriver driver(state_, history_, c_, navigator_, calculation_, closeAfterEnd_);
-    try {
-        if (runParameterBackTestFrom(driver, RandomGenerator::shared(), in, picker, tally) == BackTestOutcome::Stopped) {
-            // no report; the rows and the status go back to what they were
-            for (int r = 0; r < TipRowCount; ++r) {
-                if (rows_.isLocked(r))
-                    continue;
-                for (int p = 0; p < 6; ++p)
-                    rows_.field(r, p)->setText(rowsBefore[std::size_t(r)][std::size_t(p)]);
-                rows_.qsLabel(r)->setText(sumsBefore[std::size_t(r)]);
+    BackTestOutcome outcome = BackTestOutcome::Stopped;
+    bool failed = false;
+    bool complete = false;
+    double reached = in.pickedDate;
+    DirectBackTestDriver::Rows rowsReached;
+    {
+        // for the whole run other long actions wait and the start button stops it
+        state_.calculationRunning = true;
+        cycling_ = true;
+        struct Cycling {
+            MainState& state;
+            bool& cycling;
+            QPushButton* button;
+            QString caption;
+            ~Cycling()
+            {
+                state.calculationRunning = false;
+                cycling = false;
+                button->setText(caption);
             }
-            rows_.Komplettcheck();
-            c_.setStatusWording(1, statusBefore);
-            return;
+        } cycling{state_, cycling_, c_.calculate, c_.calculate->text()};
+        c_.calculate->setText(m[16]);
+        const BusyCursor busy;
+        try {
+            const QList<DrawRecord> records = history_.records();
+            WindowRun run(state_, records, c_, rows_, navigator_, stopRequested_);
+            outcome = runParameterBackTest(run, RandomGenerator::shared(), in, tally);
+            complete = run.direct().lastComplete();
+            reached = run.direct().picker();
+            rowsReached = run.direct().rows();
+        } catch (const std::exception&) {
+            failed = true;
         }
-        const QString path = parameterReportPath();
-        QString error;
-        if (!writeFileAtomically(path, parameterReport(tally, m), &error))
-            throw std::runtime_error(error.toStdString());
-        shell::openDocument(path);
-    } catch (const std::exception&) {
-        Dialogs::current().showMessage(m[34]);
     }
+    // the statistics of the calculations left their series behind the chart
+    emit chartSeriesChanged();
+    if (failed) {
+        Dialogs::current().showMessage(m[34]);
+        return;
+    }
+    c_.drawDatePicker->setDayCount(reached);
+    if (outcome == BackTestOutcome::Stopped || stopRequested_) {
+        // no report; the rows and the status go back to what they were, evaluated against
+        // the draw the run reached
+        for (int r = 0; r < TipRowCount; ++r) {
+            if (rows_.isLocked(r))
+                continue;
+            for (int p = 0; p < 6; ++p)
+                rows_.field(r, p)->setText(rowsBefore[std::size_t(r)][std::size_t(p)]);
+            rows_.qsLabel(r)->setText(sumsBefore[std::size_t(r)]);
+        }
+        navigator_.showPickedDraw();
+        c_.setStatusWording(0, statusBefore[0]);
+        c_.setStatusWording(1, statusBefore[1]);
+        return;
+    }
+    // the window where the run ended: the last cycle's rows evaluated against its draw
+    rows_.setTexts(rowsReached);
+    navigator_.showPickedDraw();
+    if (tally.cycles > 0) {
+        c_.setStatusText(0, dates::formatDate(reached));
+        c_.setStatusWording(1, [&m, n = complete ? 26 : 25] { return m[n]; });
+    }
+    const QString path = parameterReportPath();
+    QString error;
+    if (!writeFileAtomically(path, parameterReport(tally, m), &error)) {
+        Dialogs::current().showMessage(m[34]);
+        return;
+    }
+    shell::openDocument(path);
 }
 
 void BackTestController::drawComparison()

@@ -1,8 +1,9 @@
 #pragma once
-// The two back-tests of the "Datenbank" page: the parameter back-test runs the window's
-// own calculation and draw display per cycle (its progress shows as in a calculation); the
-// draw comparison runs on the history in memory and shows where it ended. Both write their
-// report and open it with the desktop's program for its type.
+// The two back-tests of the "Datenbank" page: the parameter back-test runs on the history
+// in memory as it does without a window, and shows each cycle's rows, evaluated against its
+// draw, a few times a second; the draw comparison runs on the history in memory and shows
+// where it ended. Both write their report and open it with the desktop's program for its
+// type.
 #include "core/mainstate.h"
 #include "core/ui/maincontrols.h"
 #include "draws/drawhistory.h"
@@ -10,11 +11,9 @@
 #include "stats/drawcomparison.h"
 
 #include <QObject>
-#include <memory>
 
 namespace zp {
 
-class CalculationController;
 class DrawNavigator;
 class TipRows;
 
@@ -22,7 +21,7 @@ class BackTestController : public QObject {
     Q_OBJECT
 public:
     BackTestController(MainState& state, DrawHistory& history, const MainControls& controls, TipRows& rows,
-                       DrawNavigator& navigator, CalculationController& calculation);
+                       DrawNavigator& navigator);
 
     // Where the reports go: "Test.txt" in the current folder, "Test.rtf" in the program folder.
     static QString parameterReportPath();
@@ -33,13 +32,17 @@ public:
     // does; the window is asked to close again (closeAfterEnd) once everything the
     // back-test changed is put back. False when no back-test runs.
     bool deferClose();
-    // The statistics the calculation's list needs, run without drawing each chart: a
-    // back-test calculates a hundred times a year of draws, and the drawing would cost
-    // more than the calculation.
-    ListBuildHost& quietListHost();
+    // "Stoppen" while the parameter back-test runs its cycles: the whole back-test ends
+    // without a report. False when it does not run them.
+    bool requestStop();
+    // How often a running parameter back-test shows where it stands and lets the window
+    // answer (100 ms); tests set 0 to show every cycle.
+    static void setShowInterval(int ms);
 
 signals:
     void closeAfterEnd();
+    // The statistics of a back-test left their values in the chart's series.
+    void chartSeriesChanged();
 
 public slots:
     void parameterBackTest();
@@ -55,9 +58,9 @@ private:
     const MainControls& c_;
     TipRows& rows_;
     DrawNavigator& navigator_;
-    CalculationController& calculation_;
-    std::unique_ptr<ListBuildHost> quietHost_;
     bool running_ = false;
+    bool cycling_ = false;
+    bool stopRequested_ = false;
     bool comparing_ = false;
     bool closeAfterEnd_ = false;
 };
