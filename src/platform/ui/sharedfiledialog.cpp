@@ -4,7 +4,6 @@
 
 #include <QFileInfo>
 
-
 namespace zp {
 
 SharedFileDialog::SharedFileDialog(const QString& name, Kind kind, QObject* parent) : QObject(parent), kind_(kind)

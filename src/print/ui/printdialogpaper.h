@@ -5,7 +5,6 @@
 // another paper.
 #include <QObject>
 #include <QPageLayout>
-#include <QPointer>
 #include <QString>
 
 class QPrintDialog;

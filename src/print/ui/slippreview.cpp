@@ -238,8 +238,8 @@ SlipPageSetup::SlipPageSetup(const QPageLayout& page, QWidget* parent) : QDialog
 QPageLayout SlipPageSetup::pageLayout() const
 {
     const QPageSize size(paper_->currentData().toSizeF(), QPageSize::Millimeter, QString(), QPageSize::ExactMatch);
-    return fullSlipPage(QPageLayout(size, landscape_->isChecked() ? QPageLayout::Landscape : QPageLayout::Portrait,
-                                    QMarginsF(), QPageLayout::Millimeter));
+    return QPageLayout(size, landscape_->isChecked() ? QPageLayout::Landscape : QPageLayout::Portrait, QMarginsF(),
+                       QPageLayout::Millimeter);
 }
 
 void SlipPreview::pageSetup()
