@@ -19,8 +19,11 @@
 #include "online/ui/clickscripthandin.h"
 #include "online/ui/onlinedispatcher.h"
 #include "online/ui/tipmailcontroller.h"
+#include "platform/eventwait.h"
+#include "platform/programend.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/icons.h"
+#include "platform/ui/windowsweep.h"
 #include "platform/ui/sharedfiledialog.h"
 #include "print/ui/printcontroller.h"
 #include "stats/ui/backtestcontroller.h"
@@ -202,6 +205,10 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent)
     setObjectName("Form1");
     setWindowTitle(QStringLiteral("Quenzels Ziffernpilot  6 from 59 UK National Lottery"));
     setFont(QApplication::font());
+    programEnd::reset();
+    sweep_ = std::make_unique<WindowSweep>(this);
+    ending_.setInterval(100);
+    connect(&ending_, &QTimer::timeout, this, &QWidget::close);
 
     c_.flagBoxes.assign(flagFields().size(), nullptr);
     c_.limitSpinners.assign(limitFields().size(), nullptr);
@@ -263,7 +270,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent)
     drawsFileTools_ = std::make_unique<DrawsFileTools>(state_, history_, c_);
     connect(drawsFileTools_.get(), &DrawsFileTools::showRequested, this, &TForm1::SpeedButton5Click);
     connect(drawsFileTools_.get(), &DrawsFileTools::finished, this, [this] {
-        if (closeAfterWork_)
+        if (ending_.isActive())
             QTimer::singleShot(0, this, &QWidget::close);
     });
     connectHandlers();
@@ -308,7 +315,7 @@ void TForm1::connectHandlers()
     connect(navigator_.get(), &DrawNavigator::drawShown, this, &TForm1::Komplettcheck);
     connect(drawUpdate_.get(), &DrawUpdate::finished, this, &TForm1::SpeedButton5Click);
     connect(drawUpdate_.get(), &DrawUpdate::finished, this, [this] {
-        if (closeAfterWork_)
+        if (ending_.isActive())
             QTimer::singleShot(0, this, &QWidget::close);
     });
     connect(drawEntry_.get(), &DrawEntry::showRequested, this, &TForm1::SpeedButton5Click);
@@ -325,7 +332,11 @@ void TForm1::connectHandlers()
     connectDispatcherHandlers();
 }
 
-TForm1::~TForm1() = default;
+TForm1::~TForm1()
+{
+    // the window tests go on in the same process with windows of their own
+    programEnd::reset();
+}
 
 ListBuildHost& TForm1::listHost() { return *charts_; }
 void TForm1::chartSeriesChanged() { charts_->renderWhenShown(); }
@@ -942,36 +953,51 @@ void TForm1::showEvent(QShowEvent* e)
 
 void TForm1::closeEvent(QCloseEvent* e)
 {
-    // A back-test, or a run of the calculation, first ends and puts back what it changed
-    // (the relaxed settings, the number-list box, the rows); the settings saved are then
-    // what the user last saw complete.
-    if (backTests_ && backTests_->deferClose()) {
+    if (closed_) {
+        e->accept();
+        return;
+    }
+    // Every close request ends the program, whatever is open or running: from the first one
+    // on no box waits for an answer and nothing new is sent, opened or launched; each box
+    // ends as refused, each job at its next safe point, and the close comes back until
+    // nothing is left (a job's own end or the timer).
+    if (!ending_.isActive()) {
+        programEnd::request();
+        sweep_->start();
+        ending_.start();
+    }
+    sweep_->endOthers();
+    if (workGoesOn() || sweep_->othersOpen()) {
         e->ignore();
         return;
     }
-    if (calculation_ && calculation_->deferClose()) {
-        e->ignore();
-        return;
-    }
-    // the draw update and the rebuilds end after their current request; the close follows
+    ending_.stop();
+    closed_ = true;
+    FormClose();
+    emit closedForGood();
+    e->accept();
+}
+
+bool TForm1::workGoesOn()
+{
+    // Each job is asked to stop; the back-test and the calculation first put back what they
+    // changed (the relaxed settings, the number-list box, the rows), so the settings saved
+    // are what the user last saw complete. An append already made stays.
+    bool busy = false;
+    if (backTests_ && backTests_->deferClose())
+        busy = true;
+    if (calculation_ && calculation_->deferClose())
+        busy = true;
     if (drawUpdate_ && drawUpdate_->running()) {
-        closeAfterWork_ = true;
         drawUpdate_->stop();
-        e->ignore();
-        return;
+        busy = true;
     }
     if (drawsFileTools_ && drawsFileTools_->running()) {
-        closeAfterWork_ = true;
         drawsFileTools_->requestStop();
-        e->ignore();
-        return;
+        busy = true;
     }
-    if (!closed_) {
-        closed_ = true;
-        FormClose();
-        emit closedForGood();
-    }
-    e->accept();
+    // a request under way is broken off by the end; its handler still has to return
+    return busy || state_.handInRunning || waitsUnderWay() > 0;
 }
 
 void TForm1::closeOnRequest()

@@ -8,6 +8,7 @@
 #include "core/ui/maincontrols.h"
 
 #include <QMainWindow>
+#include <QTimer>
 #include <memory>
 
 namespace zp {
@@ -32,6 +33,7 @@ class PrintController;
 class TForm5;
 class FrameController;
 class DrawsFileTools;
+class WindowSweep;
 
 class TForm1 : public QMainWindow, public CalculationView {
     Q_OBJECT
@@ -233,7 +235,10 @@ private:
     bool startupDone_ = false;
     bool inFormShow_ = false;
     bool closed_ = false;
-    bool closeAfterWork_ = false;   // a close waits for the draw update or a rebuild to end
+    // Runs from the first close request on and asks again until nothing is left open.
+    QTimer ending_;
+    std::unique_ptr<WindowSweep> sweep_;
+    bool workGoesOn();
 };
 
 // Connects the print dialog's requests for other forms to the window's print controller.

@@ -1,7 +1,8 @@
 #pragma once
 // How the program ends with the desktop session: a termination signal closes the main
 // window the way its close box does, the session manager's request to keep data writes the
-// settings, and a closed main window ends the program even while other windows are open.
+// settings, and a closed main window ends the program even while other windows are open. The
+// close box ends it also while a modal box blocks the window.
 namespace zp {
 
 class TForm1;

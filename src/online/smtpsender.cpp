@@ -1,6 +1,7 @@
 #include "online/smtpsender.h"
 
 #include "platform/httpclient.h"
+#include "platform/programend.h"
 #include "platform/programtexts.h"
 
 #include <QRegularExpression>
@@ -169,7 +170,8 @@ int onDebug(CURL*, curl_infotype type, char* data, size_t size, void* user)
 int onProgress(void* user, curl_off_t, curl_off_t, curl_off_t ultotal, curl_off_t ulnow)
 {
     auto* d = static_cast<Dialogue*>(user);
-    if (d->stop && d->stop->load())
+    // the program's end breaks a send off as the form's stop does
+    if ((d->stop && d->stop->load()) || programEnd::requested())
         return 1;
     // large messages show how far the upload is
     if (ultotal >= 256 * 1024 && ulnow > 0) {
@@ -367,6 +369,10 @@ SmtpResult SmtpSender::send(const SmtpAccount& account, const OutgoingMail& mail
 {
     initCurl();
     SmtpResult result;
+    if (programEnd::requested()) {
+        result.error = translate(QStringLiteral("Der Versand wurde abgebrochen."));
+        return result;
+    }
     const QString caFile = caFileOverride();
     const bool ipv6 = account.host.contains(QLatin1Char(':'));
     const QByteArray url = "smtp://" + (ipv6 ? '[' + account.host.toLatin1() + ']' : account.host.toLatin1()) + ':'

@@ -6,8 +6,18 @@
 
 namespace zp {
 
+namespace {
+thread_local int g_waits = 0;
+} // namespace
+
+int waitsUnderWay() { return g_waits; }
+
 void runKeepingEventsAlive(const std::function<void()>& job)
 {
+    ++g_waits;
+    struct Done {
+        ~Done() { --g_waits; }
+    } done;
     QFutureWatcher<void> watcher;
     QEventLoop loop;
     QObject::connect(&watcher, &QFutureWatcher<void>::finished, &loop, &QEventLoop::quit);

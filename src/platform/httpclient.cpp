@@ -2,6 +2,7 @@
 
 #include <QFile>
 
+#include "platform/programend.h"
 #include "platform/programtexts.h"
 #include "platform/strconv.h"
 
@@ -48,6 +49,11 @@ size_t readHeader(char* data, size_t size, size_t count, void* user)
     return n;
 }
 
+// A request under way is broken off as soon as the program is asked to end.
+int onProgress(void*, curl_off_t, curl_off_t, curl_off_t, curl_off_t) { return programEnd::requested() ? 1 : 0; }
+
+QString endingText() { return translate(QStringLiteral("Die Anfrage wurde abgebrochen, weil das Programm beendet wird.")); }
+
 QString hostOf(const QString& url)
 {
     const QString host = QUrl(url).host();
@@ -66,6 +72,8 @@ QString germanError(CURLcode code, const char* detail, const QString& url)
         return translate(QStringLiteral("Der Proxy-Server wurde nicht gefunden."));
     case CURLE_OPERATION_TIMEDOUT:
         return translate(QStringLiteral("Zeitüberschreitung bei der Anfrage an %1.")).arg(host);
+    case CURLE_ABORTED_BY_CALLBACK:
+        return endingText();
     case CURLE_TOO_MANY_REDIRECTS:
         return translate(QStringLiteral("Zu viele Weiterleitungen bei der Anfrage an %1.")).arg(host);
     case CURLE_UNSUPPORTED_PROTOCOL:
@@ -113,6 +121,10 @@ HttpResponse HttpClient::get(const QString& url)
         response.error = translate(QStringLiteral("Die Netzwerkbibliothek konnte nicht gestartet werden."));
         return response;
     }
+    if (programEnd::requested()) {
+        response.error = endingText();
+        return response;
+    }
     Transfer t;
     t.maxBody = maxBodyBytes_;
     char errorBuffer[CURL_ERROR_SIZE] = {};
@@ -141,6 +153,8 @@ HttpResponse HttpClient::get(const QString& url)
     curlLib().easy_setopt(c, CURLOPT_HEADERFUNCTION, readHeader);
     curlLib().easy_setopt(c, CURLOPT_HEADERDATA, &t);
     curlLib().easy_setopt(c, CURLOPT_ERRORBUFFER, errorBuffer);
+    curlLib().easy_setopt(c, CURLOPT_NOPROGRESS, 0L);
+    curlLib().easy_setopt(c, CURLOPT_XFERINFOFUNCTION, onProgress);
 
     const CURLcode rc = curlLib().easy_perform(c);
     curlLib().easy_setopt(c, CURLOPT_ERRORBUFFER, nullptr);

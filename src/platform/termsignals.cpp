@@ -1,5 +1,7 @@
 #include "platform/termsignals.h"
 
+#include "platform/programend.h"
+
 #include <QSocketNotifier>
 
 #include <cerrno>
@@ -14,9 +16,12 @@ namespace {
 int pipeFds[2] = {-1, -1};
 constexpr int kSignals[] = {SIGTERM, SIGHUP, SIGINT};
 
-// Only async-signal-safe calls here; the byte carries the signal number.
+// Only async-signal-safe calls here; the byte carries the signal number. The end counts
+// from the signal on, also for work that lets no events through until it is done (its
+// report is then not opened).
 void onSignal(int signalNumber)
 {
+    programEnd::request();
     const int saved = errno;
     const unsigned char byte = static_cast<unsigned char>(signalNumber);
     [[maybe_unused]] const ssize_t n = ::write(pipeFds[1], &byte, 1);

@@ -78,6 +78,8 @@ SmtpTestServer::SmtpTestServer(const ServerOptions& o)
         args << QStringLiteral("--refuse") << r;
     if (!o.drop.isEmpty())
         args << QStringLiteral("--drop") << o.drop;
+    if (!o.slow.isEmpty())
+        args << QStringLiteral("--slow") << o.slow;
     process_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     // Debian's interpreter: the one that sees python3-aiosmtpd
     process_.start(QStringLiteral("/usr/bin/python3"), args);

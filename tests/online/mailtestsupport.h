@@ -31,6 +31,7 @@ struct ServerOptions {
     bool noLogin = false;       // offer AUTH without LOGIN
     QStringList refuse;         // recipients answered with 550
     QString drop;               // "mail" or "data": the server hangs up there
+    QString slow;               // "mail": the server answers MAIL FROM only after two minutes
 };
 
 class SmtpTestServer {

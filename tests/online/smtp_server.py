@@ -6,6 +6,7 @@ events.log there records MAIL and AUTH commands. Prints "READY <port>" once it l
 and stops when its standard input closes.
 """
 import argparse
+import asyncio
 import base64
 import json
 import logging
@@ -70,6 +71,9 @@ class Handler:
         if self.args.drop == "mail":
             server.transport.abort()
             return "250 OK"
+        if self.args.slow == "mail":
+            # a server that takes its time: the sender is still waiting for this reply
+            await asyncio.sleep(120)
         envelope.mail_from = address
         envelope.mail_options.extend(mail_options)
         return "250 OK"
@@ -124,6 +128,7 @@ def main():
     p.add_argument("--no-login", action="store_true")
     p.add_argument("--refuse", action="append", default=[])
     p.add_argument("--drop", choices=["mail", "data"])
+    p.add_argument("--slow", choices=["mail"])
     args = p.parse_args()
     args.refuse = [a.lower() for a in args.refuse]
     # failed handshakes are what some tests want; their tracebacks are no news

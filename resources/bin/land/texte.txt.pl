@@ -328,6 +328,8 @@ Die Adresse für das Tipp-Portal wäre %1 Zeichen lang, erlaubt sind höchstens 
 Adres dla portalu typów miałby %1 znaków, dozwolone jest najwyżej %2. Typ nie został przekazany.
 Die Adresse „%1“ (Wert „%2“ der Einstellungen) ist keine gültige Web-Adresse.
 Adres „%1” (wartość „%2” w ustawieniach) nie jest prawidłowym adresem internetowym.
+Die Anfrage wurde abgebrochen, weil das Programm beendet wird.
+Żądanie zostało przerwane, ponieważ program jest zamykany.
 Die Antwort von %1 ist zu groß.
 Odpowiedź od %1 jest za duża.
 Die Click-Scripts werden nur über https erneuert. Die Adresse „%1“ (Einstellung ScriptServerURL) wird dafür nicht verwendet; die Vorlage bleibt, wie sie ist.

@@ -328,6 +328,8 @@ Die Adresse für das Tipp-Portal wäre %1 Zeichen lang, erlaubt sind höchstens 
 Адрес для портала ставок имел бы длину %1 символов, допускается не более %2. Ставка не передана.
 Die Adresse „%1“ (Wert „%2“ der Einstellungen) ist keine gültige Web-Adresse.
 Адрес «%1» (значение «%2» в настройках) не является допустимым веб-адресом.
+Die Anfrage wurde abgebrochen, weil das Programm beendet wird.
+Запрос прерван, так как программа завершается.
 Die Antwort von %1 ist zu groß.
 Ответ от %1 слишком большой.
 Die Click-Scripts werden nur über https erneuert. Die Adresse „%1“ (Einstellung ScriptServerURL) wird dafür nicht verwendet; die Vorlage bleibt, wie sie ist.

@@ -328,6 +328,8 @@ Die Adresse für das Tipp-Portal wäre %1 Zeichen lang, erlaubt sind höchstens 
 La dirección para el portal de apuestas tendría %1 caracteres; se permiten como máximo %2. La apuesta no se entregó.
 Die Adresse „%1“ (Wert „%2“ der Einstellungen) ist keine gültige Web-Adresse.
 La dirección «%1» (valor «%2» de la configuración) no es una dirección web válida.
+Die Anfrage wurde abgebrochen, weil das Programm beendet wird.
+La solicitud se canceló porque el programa se está cerrando.
 Die Antwort von %1 ist zu groß.
 La respuesta de %1 es demasiado grande.
 Die Click-Scripts werden nur über https erneuert. Die Adresse „%1“ (Einstellung ScriptServerURL) wird dafür nicht verwendet; die Vorlage bleibt, wie sie ist.

@@ -6,6 +6,7 @@
 #include "draws/ui/drawnavigator.h"
 #include "platform/dates.h"
 #include "platform/eventwait.h"
+#include "platform/programend.h"
 #include "platform/httpclient.h"
 #include "platform/savefile.h"
 #include "platform/textfile.h"
@@ -185,7 +186,8 @@ void DrawsFileTools::rebuildFromWeb()
     }
 
     bool replaced = false;
-    if (!stopRequested_ && failure.isEmpty()) {
+    // nothing is replaced once the program is ending, even where the stop has not come yet
+    if (!stopRequested_ && !programEnd::requested() && failure.isEmpty()) {
         // A page without draws ends the rebuild as its regular end, and a site under
         // maintenance sends one early: fewer draws than stored are only taken when confirmed.
         const int stored = storedDrawCount();

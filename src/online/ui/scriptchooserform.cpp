@@ -3,6 +3,7 @@
 #include "online/clickscript.h"
 #include "platform/eventwait.h"
 #include "platform/httpclient.h"
+#include "platform/programend.h"
 #include "platform/programfolder.h"
 #include "platform/programtexts.h"
 #include "platform/ui/busycursor.h"
@@ -144,6 +145,11 @@ void TQKSForm::BitBtn2Click()
         refreshing_ = false;
     }
     lastRefresh_ = outcome;
+    // the program's end broke the refresh off: that is no OK to go on with
+    if (programEnd::requested()) {
+        done(QDialog::Rejected);
+        return;
+    }
     // the OK still counts; the local template stays as it was
     if (outcome == scriptrefresh::Outcome::InsecureAddress)
         Dialogs::current().showMessage(insecureServerText().arg(server.trimmed()));

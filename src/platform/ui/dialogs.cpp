@@ -1,5 +1,7 @@
 #include "platform/ui/dialogs.h"
 
+#include "platform/programend.h"
+
 #include <QApplication>
 #include <QInputDialog>
 #include <QLineEdit>
@@ -26,9 +28,12 @@ void Dialogs::setCurrent(Dialogs* d)
 
 namespace {
 // Texts may come from outside (a server's notice); they are never read as rich text.
+// Once the program is ending no box waits for an answer: it counts as refused at once.
 int plainBox(QMessageBox::Icon icon, const QString& caption, const QString& text,
              QMessageBox::StandardButtons buttons)
 {
+    if (programEnd::requested())
+        return QMessageBox::No;
     QMessageBox box(icon, caption, text, buttons, QApplication::activeWindow());
     box.setTextFormat(Qt::PlainText);
     return box.exec();
@@ -52,6 +57,8 @@ bool QtDialogs::askYesNo(const QString& text, const QString& caption)
 
 bool QtDialogs::inputQuery(const QString& caption, const QString& prompt, QString& value)
 {
+    if (programEnd::requested())
+        return false;
     bool ok = false;
     const QString result = QInputDialog::getText(QApplication::activeWindow(), caption, prompt,
                                                  QLineEdit::Normal, value, &ok);

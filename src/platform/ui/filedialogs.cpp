@@ -1,5 +1,7 @@
 #include "platform/ui/filedialogs.h"
 
+#include "platform/programend.h"
+
 #include <QApplication>
 #include <QDir>
 #include <QFileDialog>
@@ -44,14 +46,19 @@ FileDialogs& FileDialogs::current()
 
 void FileDialogs::setCurrent(FileDialogs* d) { g_current = d; }
 
+// Once the program is ending a file dialog counts as cancelled without showing.
 QString QtFileDialogs::saveFileName(const FileDialogRequest& r)
 {
+    if (programEnd::requested())
+        return {};
     return withExt(QFileDialog::getSaveFileName(QApplication::activeWindow(), QString(), startPath(r), qtFilter(r.filter)),
                    r.defaultExt);
 }
 
 QString QtFileDialogs::openFileName(const FileDialogRequest& r)
 {
+    if (programEnd::requested())
+        return {};
     return QFileDialog::getOpenFileName(QApplication::activeWindow(), QString(), startPath(r), qtFilter(r.filter));
 }
 

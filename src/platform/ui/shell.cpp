@@ -1,5 +1,7 @@
 #include "platform/ui/shell.h"
 
+#include "platform/programend.h"
+
 #include <QDesktopServices>
 #include <QFileInfo>
 #include <QProcess>
@@ -19,14 +21,15 @@ QUrl documentUrl(const QString& pathOrUrl)
 
 bool openDocument(const QString& pathOrUrl)
 {
-    if (pathOrUrl.isEmpty())
+    // nothing opens once the program is ending: the request came before what would open
+    if (pathOrUrl.isEmpty() || programEnd::requested())
         return false;
     return QDesktopServices::openUrl(documentUrl(pathOrUrl));
 }
 
 bool startProgram(const QString& program, const QStringList& arguments)
 {
-    if (program.isEmpty())
+    if (program.isEmpty() || programEnd::requested())
         return false;
     return QProcess::startDetached(program, arguments);
 }
