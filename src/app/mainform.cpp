@@ -208,7 +208,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent)
     programEnd::reset();
     sweep_ = std::make_unique<WindowSweep>(this);
     ending_.setInterval(100);
-    connect(&ending_, &QTimer::timeout, this, &QWidget::close);
+    connect(&ending_, &QTimer::timeout, this, &TForm1::closeOnRequest);
 
     c_.flagBoxes.assign(flagFields().size(), nullptr);
     c_.limitSpinners.assign(limitFields().size(), nullptr);
@@ -961,11 +961,7 @@ void TForm1::closeEvent(QCloseEvent* e)
     // on no box waits for an answer and nothing new is sent, opened or launched; each box
     // ends as refused, each job at its next safe point, and the close comes back until
     // nothing is left (a job's own end or the timer).
-    if (!ending_.isActive()) {
-        programEnd::request();
-        sweep_->start();
-        ending_.start();
-    }
+    beginEnding();
     sweep_->endOthers();
     if (workGoesOn() || sweep_->othersOpen()) {
         e->ignore();
@@ -976,6 +972,15 @@ void TForm1::closeEvent(QCloseEvent* e)
     FormClose();
     emit closedForGood();
     e->accept();
+}
+
+void TForm1::beginEnding()
+{
+    if (ending_.isActive())
+        return;
+    programEnd::request();
+    sweep_->start();
+    ending_.start();
 }
 
 bool TForm1::workGoesOn()
@@ -1003,10 +1008,9 @@ bool TForm1::workGoesOn()
 void TForm1::closeOnRequest()
 {
     // A signal during the start-up is served once it is over, so a half-loaded window never
-    // writes its settings; a message box the start-up waits on is answered as by Escape.
+    // writes its settings; a box the start-up waits on ends as refused meanwhile.
     if (inFormShow_ || !shown_) {
-        if (QWidget* modal = QApplication::activeModalWidget())
-            modal->close();
+        beginEnding();
         QTimer::singleShot(50, this, &TForm1::closeOnRequest);
         return;
     }

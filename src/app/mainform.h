@@ -238,6 +238,8 @@ private:
     // Runs from the first close request on and asks again until nothing is left open.
     QTimer ending_;
     std::unique_ptr<WindowSweep> sweep_;
+    // From the first close request on: no box waits, nothing new leaves the program.
+    void beginEnding();
     bool workGoesOn();
 };
 

@@ -70,6 +70,26 @@ private:
     xcb_atom_t deleteWindow_ = XCB_ATOM_NONE;
 };
 
+// The session manager's end reaches the application as a request to quit, which Qt serves
+// by closing every window in turn, a dialog's close box meaning more than a refusal for
+// some (the print dialog's hands in online). It takes the one road of every close instead.
+class QuitAsClose : public QObject {
+public:
+    explicit QuitAsClose(TForm1& main) : QObject(&main), main_(main) { qApp->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override
+    {
+        if (watched != qApp || e->type() != QEvent::Quit)
+            return false;
+        QMetaObject::invokeMethod(&main_, &TForm1::closeOnRequest, Qt::QueuedConnection);
+        return true;
+    }
+
+private:
+    TForm1& main_;
+};
+
 } // namespace
 
 void endWithSession(TForm1& main)
@@ -77,6 +97,7 @@ void endWithSession(TForm1& main)
     auto* term = new TerminationSignals(&main);
     QObject::connect(term, &TerminationSignals::received, &main, &TForm1::closeOnRequest);
     QObject::connect(qApp, &QGuiApplication::commitDataRequest, &main, [&main](QSessionManager&) { main.saveForSession(); });
+    new QuitAsClose(main);
     // queued, so the close handler has returned before the event loops end; exit code 0
     QObject::connect(&main, &TForm1::closedForGood, qApp, [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
     if (auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>()) {

@@ -1,5 +1,5 @@
-// A close request ends the program at any moment: the close box, SIGTERM or SIGHUP while a box
-// is open or long work runs against a peer that answers late. The program is a real process
+// A close request ends the program at any moment: the close box, SIGTERM, SIGHUP or the
+// session's end while a box is open or long work runs against a peer that answers late. The program is a real process
 // (the session child), its peers are real servers on 127.0.0.1.
 #include "fixtures/drawfixtures.h"
 #include "localserver.h"
@@ -103,7 +103,7 @@ private:
     QString display_;
 };
 
-enum class Ask { CloseBox, Term, Hup };
+enum class Ask { CloseBox, Term, Hup, SessionEnd };
 
 std::string askName(Ask a)
 {
@@ -114,6 +114,8 @@ std::string askName(Ask a)
         return "Sigterm";
     case Ask::Hup:
         return "Sighup";
+    case Ask::SessionEnd:
+        return "SessionEnd";
     }
     return {};
 }
@@ -200,6 +202,7 @@ const Moment kMoments[] = {
     {"calculation-open-dialog", "shown QFileDialog|"},
     {"calculation-lucky-number", "shown QInputDialog|Geben Sie Ihre Glückszahl"},
     {"calculation-refusal", "shown QMessageBox|Die Tipps werden gerade berechnet"},
+    {"handin-dialog", "shown zp::TForm5|"},
     {"handin-slow", ""},
     {"script-refresh-slow", ""},
     {"mail-send-slow", ""},
@@ -218,8 +221,8 @@ TEST_P(CloseRule, EndsTheProgramSavesAndSendsNothingAfterTheRequest)
     // The comparison lets no events through; only a signal reaches it while it runs, and the
     // child raises it there itself.
     const bool raised = name == QLatin1String("comparison-running");
-    if (raised && ask == Ask::CloseBox)
-        GTEST_SKIP() << "a window system's close waits until the comparison lets events through";
+    if (raised && (ask == Ask::CloseBox || ask == Ask::SessionEnd))
+        GTEST_SKIP() << "the window system's requests wait until the comparison lets events through";
 
     std::optional<XServer> x;
     if (ask == Ask::CloseBox) {
@@ -253,6 +256,8 @@ TEST_P(CloseRule, EndsTheProgramSavesAndSendsNothingAfterTheRequest)
         });
     else if (name == QLatin1String("handin-slow") || name == QLatin1String("script-refresh-slow"))
         peer.emplace([](const httplib::Request&) { return std::optional<Peer::Answer>(); });
+    else if (name == QLatin1String("handin-dialog"))
+        peer.emplace([](const httplib::Request&) { return Peer::Answer{200, "https://portal.example/lotto?"}; });
     std::optional<SmtpTestServer> smtp;
     if (name == QLatin1String("mail-send-slow")) {
         ServerOptions o;
@@ -322,6 +327,8 @@ TEST_P(CloseRule, EndsTheProgramSavesAndSendsNothingAfterTheRequest)
     if (!raised) {
         if (ask == Ask::CloseBox)
             child.process.write("closebox\n");
+        else if (ask == Ask::SessionEnd)
+            child.process.write("quit\n");
         else
             ASSERT_EQ(::kill(pid_t(child.process.processId()), signalOf(ask)), 0);
     }
@@ -357,7 +364,7 @@ TEST_P(CloseRule, EndsTheProgramSavesAndSendsNothingAfterTheRequest)
 
 INSTANTIATE_TEST_SUITE_P(EveryMoment, CloseRule,
                          ::testing::Combine(::testing::ValuesIn(kMoments),
-                                            ::testing::Values(Ask::CloseBox, Ask::Term, Ask::Hup)),
+                                            ::testing::Values(Ask::CloseBox, Ask::Term, Ask::Hup, Ask::SessionEnd)),
                          [](const ::testing::TestParamInfo<std::tuple<Moment, Ask>>& info) {
                              std::string n = std::get<0>(info.param).name;
                              for (char& ch : n)

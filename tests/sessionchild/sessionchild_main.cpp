@@ -9,8 +9,8 @@
 // "moment <name> [cert=<file>] [raise=<signal>]" instead leads the program to one moment (a box open, a job
 // under way; see startMoment) and waits there for the end. It prints "shown <class>|<text>"
 // for each window that shows, "opened <address>" for each document or address handed to the
-// desktop, "ended" when the program ends, and on the input line "closebox" it presses the
-// main window's close box as a window manager does (X11 only).
+// desktop, "ended" when the program ends; on the input line "closebox" it presses the main
+// window's close box as a window manager does (X11 only), on "quit" the session ends.
 #include "app/forms.h"
 #include "app/mainform.h"
 #include "app/sessionend.h"
@@ -309,6 +309,8 @@ bool startMoment(const QString& name, zp::TForm1& main, WindowWatch& watch, int 
         duringCalculation([&c] { c.luckyNumber->click(); });
     else if (name == QLatin1String("calculation-refusal"))
         duringCalculation([&main] { main.ZiffernpilotClick(); });
+    else if (name == QLatin1String("handin-dialog"))
+        main.OnlineTippClick();
     else if (name == QLatin1String("handin-slow") || name == QLatin1String("script-refresh-slow")) {
         watch.replies << whenShown<zp::TForm5>([](zp::TForm5* f) { f->BitBtn3Click(); });
         watch.replies << whenShown<zp::TQKSForm>([](zp::TQKSForm* f) { f->BitBtn2Click(); });
@@ -348,6 +350,9 @@ int moment(QApplication& app, const QString& name, const QStringList& options)
         }
         if (qstrncmp(line, "closebox", 8) == 0)
             pressCloseBox(*main);
+        // the session's end as the platform passes it on: a request to quit
+        if (qstrncmp(line, "quit", 4) == 0)
+            QCoreApplication::quit();
     });
     main->show();
     QApplication::processEvents();
