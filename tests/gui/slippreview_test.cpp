@@ -12,6 +12,8 @@
 #include "print/ui/slipreportform.h"
 #include "print/ui/trays.h"
 
+#include <QAccessible>
+#include <QAccessibleActionInterface>
 #include <QAction>
 #include <QApplication>
 #include <QLineEdit>
@@ -23,6 +25,8 @@
 #include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
 #include <QThread>
 #include <QLineF>
 #include <gtest/gtest.h>
@@ -508,6 +512,66 @@ TEST_F(SlipPreviewTest, SearchMarksTheReportsTextsInTurn)
     EXPECT_FALSE(report.foundText());
     ASSERT_EQ(dialogs.messages.size(), 1);
     EXPECT_TRUE(dialogs.messages[0].contains(QStringLiteral("„Lotto“")));
+}
+
+// The orientation buttons turn the page however they are checked: a click, a screen reader's
+// toggle through the accessibility tree, or a check from code. Only the button of the page
+// shown stays pressed, and unchecking it leaves the page as it is.
+TEST_F(SlipPreviewTest, OrientationButtonsTurnThePageHoweverTheyAreChecked)
+{
+    enum class Way { Click, AccessibleToggle, FromCode };
+    const struct {
+        const char* name;
+        Way way;
+    } ways[] = {{"click", Way::Click}, {"screen reader's toggle", Way::AccessibleToggle}, {"check from code", Way::FromCode}};
+    int saved = 0;
+    for (const auto& w : ways) {
+        SCOPED_TRACE(w.name);
+        zp::TForm4 report;
+        report.setPaper(zp::slipPaper(0));   // A4 upright
+        report.setJob(job);
+        SlipPreview preview(report);
+        preview.show();
+        auto* bar = preview.findChild<QToolBar*>(QStringLiteral("previewToolBar"));
+        ASSERT_TRUE(bar);
+        const auto button = [&](Act a) { return qobject_cast<QToolButton*>(bar->widgetForAction(preview.action(a))); };
+        ASSERT_TRUE(button(Act::Portrait) && button(Act::Landscape));
+        const auto check = [&](Act a) {
+            switch (w.way) {
+            case Way::Click:
+                button(a)->click();
+                break;
+            case Way::AccessibleToggle: {
+                QAccessibleInterface* item = QAccessible::queryAccessibleInterface(button(a));
+                ASSERT_TRUE(item && item->actionInterface());
+                ASSERT_TRUE(item->actionInterface()->actionNames().contains(QAccessibleActionInterface::toggleAction()));
+                item->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+                break;
+            }
+            case Way::FromCode:
+                preview.action(a)->setChecked(!preview.action(a)->isChecked());
+                break;
+            }
+            QApplication::processEvents();
+        };
+        const auto expectShown = [&](QPageLayout::Orientation o, QSizeF mm, const std::string& what) {
+            const bool landscape = o == QPageLayout::Landscape;
+            EXPECT_EQ(report.pageLayout().orientation(), o) << what;
+            EXPECT_EQ(button(Act::Landscape)->isChecked(), landscape) << what;
+            EXPECT_EQ(button(Act::Portrait)->isChecked(), !landscape) << what;
+            EXPECT_EQ(QAccessible::queryAccessibleInterface(button(Act::Landscape))->state().checked, landscape) << what;
+            const QString pdf = home.path(QStringLiteral("turned-%1.pdf").arg(++saved));
+            files.answers << pdf;
+            preview.action(Act::SavePdf)->trigger();
+            expectCrossAtItsPlace(pdf, mm, w.name + std::string(" ") + what);
+        };
+        check(Act::Landscape);
+        expectShown(QPageLayout::Landscape, QSizeF(297, 210), "to landscape");
+        check(Act::Landscape);   // unchecked again: the page stays as it is
+        expectShown(QPageLayout::Landscape, QSizeF(297, 210), "landscape unchecked");
+        check(Act::Portrait);
+        expectShown(QPageLayout::Portrait, QSizeF(210, 297), "back upright");
+    }
 }
 
 // Zoom, pages, orientation and the page set-up confirmed unchanged keep the page; closing
