@@ -175,27 +175,34 @@ TipFileContent readTipFile(QIODevice& device, const QString& fileName)
 {
     TipFileContent content;
     auto* file = qobject_cast<QFileDevice*>(&device);
+    qint64 taken = 0;
     for (int n = 1; n <= MaxLines; ++n) {
-        // room for the longest allowed line plus CR LF; anything longer is cut off here
-        QByteArray bytes = device.readLine(MaxLineBytes + 3);
-        if (file && file->error() != QFileDevice::NoError) {
-            content.error = readFailure(fileName);
-            break;
+        QByteArray bytes;
+        // a long line comes in parts; each part ends at a line end or at the part's size
+        for (;;) {
+            const QByteArray part = device.readLine(64 * 1024);
+            if (file && file->error() != QFileDevice::NoError) {
+                content.error = readFailure(fileName);
+                return content;
+            }
+            if (part.isEmpty())
+                break; // end of file
+            taken += part.size();
+            if (taken > MaxReadBytes) {
+                TipFileContent refused;
+                refused.error = translate(QStringLiteral("Die Datei \"%1\" ist keine Tippdatei: sie ist zu groß.")).arg(shown(fileName));
+                return refused;
+            }
+            bytes += part;
+            if (part.endsWith('\n'))
+                break;
         }
         if (bytes.isEmpty())
             break; // end of file
-        bool cutOff = false;
         if (bytes.endsWith('\n'))
             bytes.chop(1);
-        else
-            cutOff = !device.atEnd(); // no line end within the limit and more to come
         if (bytes.endsWith('\r'))
             bytes.chop(1);
-        if (cutOff || bytes.size() > MaxLineBytes) {
-            content.error = translate(QStringLiteral("Die Datei \"%1\" ist keine Tippdatei: Zeile %2 ist zu lang."))
-                                .arg(shown(fileName), QString::number(n));
-            break;
-        }
         const QString line = text::decode(bytes);
         if (n < MaxLines)
             content.rows.append(parseLine(line));

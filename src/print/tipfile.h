@@ -21,8 +21,9 @@ namespace tipfile {
 
 constexpr const char* Extension = "zpt";
 constexpr const char* Filter = "Tippdatei|*.zpt";
-// Lines longer than this are no tip-file lines; reading stops there.
-constexpr int MaxLineBytes = 4096;
+// A line may be of any length; only when the lines read (at most 13) take more than this
+// is the file refused as a whole, so a huge file never fills the memory.
+constexpr qint64 MaxReadBytes = 1024 * 1024;
 constexpr int MaxLines = 13;
 
 // A row's six field texts joined by single commas, written unchanged.
@@ -72,8 +73,8 @@ bool isTicketNumberLine(const QString& line);
 // The note shown when the 13th line was left out.
 QString ignoredTicketLineNote(const QString& fileName);
 
-// Reads at most 13 lines; lines end at LF or CR LF. On an error the rows read before it
-// are kept. Never reads more than 13 lines of MaxLineBytes each.
+// Reads at most 13 lines; lines end at LF or CR LF. On a read error the rows read before it
+// are kept; a file whose lines go beyond MaxReadBytes gives no rows at all.
 TipFileContent readTipFile(const QString& path);
 // The same from an open device; fileName only names the file in messages.
 TipFileContent readTipFile(QIODevice& device, const QString& fileName);

@@ -3,7 +3,7 @@
 // listening only on 127.0.0.1 at a free port, with two queues that write every job as it
 // comes (one filter that copies it) to a file each. Their drivers (PPDs) are those of office
 // printers: 12 pt hardware margins on every paper (A4, A5, Letter). "zptest" takes custom page
-// sizes and has three trays; "zpplain" takes only its own papers.
+// sizes and has three trays; "zpplain" takes only its own papers and has two trays.
 // The test process is pointed at it; the machine's own print system is never touched.
 #include <cups/cups.h>
 
@@ -217,7 +217,8 @@ private:
 
     // An office laser printer's driver: A4, A5 and Letter with 12 pt it cannot print on at
     // every edge; the first queue also takes any custom size and has three trays, with US
-    // Letter as its default paper, the plain one defaults to A4. PDF passes through unchanged.
+    // Letter as its default paper, the plain one defaults to A4 and has two trays named
+    // otherwise. PDF passes through unchanged.
     static QString ppd(bool customSizes)
     {
         struct Paper {
@@ -266,6 +267,11 @@ private:
                 "*DefaultInputSlot: Upper\n*InputSlot Upper/Upper Tray: \"<</MediaPosition 0>>setpagedevice\"\n"
                 "*InputSlot Lower/Lower Tray: \"<</MediaPosition 1>>setpagedevice\"\n"
                 "*InputSlot Manual/Manual Feed: \"<</MediaPosition 2>>setpagedevice\"\n*CloseUI: *InputSlot\n");
+        else
+            t += QStringLiteral(
+                "*OpenUI *InputSlot/Paper Source: PickOne\n*OrderDependency: 20 AnySetup *InputSlot\n"
+                "*DefaultInputSlot: Tray1\n*InputSlot Tray1/Tray 1: \"<</MediaPosition 0>>setpagedevice\"\n"
+                "*InputSlot Tray2/Tray 2: \"<</MediaPosition 1>>setpagedevice\"\n*CloseUI: *InputSlot\n");
         return t + QStringLiteral("*DefaultFont: Courier\n*Font Courier: Standard \"(002.004S)\" Standard ROM\n");
     }
 

@@ -64,24 +64,41 @@ protected:
     zp::ScriptedFileDialogs files;
 };
 
+// The print follows the load, also when a line of the file is very long: that line is read
+// like any other, and so are the rows after it.
 TEST_F(PrintTest, CommandLineLoadsTheTipFileAndClosesAfterTheDialog)
 {
-    QByteArray full = "9,10,11,12,13,14\r\n";
-    for (int r = 1; r < 12; ++r)
-        full += ",,,,,\r\n";
-    full += "1234567\r\n";
-    p.home.writeFile(QStringLiteral("cmd.zpt"), full);
-    bool dialogShown = false;
-    zpt::whenPrintDialogShows([&] {
-        dialogShown = form5().isVisible();
-        form5().abortButton()->click();
-    });
-    zp::TForm1& f = p.start({QStringLiteral("D"), p.home.path(QStringLiteral("cmd.zpt"))});
-    QApplication::processEvents();
-    EXPECT_TRUE(dialogShown);
-    EXPECT_EQ(p.field(0, 0)->text(), QStringLiteral("9"));
-    EXPECT_EQ(f.state().losnummer, QStringLiteral("1234567"));
-    EXPECT_FALSE(f.isVisible());   // leaving the dialog ends the program
+    const struct {
+        const char* name;
+        QByteArray row2;
+        const char* field2;   // the first field of row 2 after the load
+    } cases[] = {
+        {"plain", ",,,,,", ""},
+        {"a line of 10,000 bytes", "21,22,23,24,25," + QByteArray(9985, '7'), "21"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QByteArray full = "9,10,11,12,13,14\r\n" + c.row2 + "\r\n";
+        for (int r = 3; r <= 12; ++r)
+            full += QByteArray::number(r + 40) + ",,,,,\r\n";
+        full += "1234567\r\n";
+        p.home.writeFile(QStringLiteral("cmd.zpt"), full);
+        bool dialogShown = false;
+        zpt::whenPrintDialogShows([&] {
+            dialogShown = form5().isVisible();
+            form5().abortButton()->click();
+        });
+        zp::TForm1& f = p.start({QStringLiteral("D"), p.home.path(QStringLiteral("cmd.zpt"))});
+        QApplication::processEvents();
+        EXPECT_TRUE(p.dialogs.errors.isEmpty());
+        EXPECT_TRUE(dialogShown);
+        EXPECT_EQ(p.field(0, 0)->text(), QStringLiteral("9"));
+        EXPECT_EQ(p.field(1, 0)->text(), QString::fromLatin1(c.field2));
+        EXPECT_EQ(p.field(11, 0)->text(), QStringLiteral("52"));
+        EXPECT_EQ(f.state().losnummer, QStringLiteral("1234567"));
+        EXPECT_FALSE(f.isVisible());   // leaving the dialog ends the program
+        p.stop();
+    }
 }
 
 TEST_F(PrintTest, CommandLineLoadErrorShowsItAndLeavesTheProgramOpen)

@@ -12,6 +12,8 @@
 #include "print/ui/slipreportform.h"
 #include "print/ui/trays.h"
 
+#include <QAccessible>
+#include <QAccessibleActionInterface>
 #include <QAction>
 #include <QApplication>
 #include <QLineEdit>
@@ -23,6 +25,8 @@
 #include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
 #include <QThread>
 #include <QLineF>
 #include <gtest/gtest.h>
@@ -248,12 +252,44 @@ void expectCrossAtItsPlace(const QString& pdf, QSizeF mm, const std::string& wha
                             << kFirstCrossPt.x() << "/" << kFirstCrossPt.y();
 }
 
-enum class Road { Queue, DialogToFile, SavePdf };
+enum class Road { Queue, DialogToFile, SavePdf, OtherQueueInDialog, OtherQueueAndBack, TrayChooser };
+
+std::string nameOf(Road road)
+{
+    switch (road) {
+    case Road::Queue: return "job";
+    case Road::DialogToFile: return "dialog to file";
+    case Road::SavePdf: return "saved";
+    case Road::OtherQueueInDialog: return "other queue picked in the dialog";
+    case Road::OtherQueueAndBack: return "other queue picked and back";
+    case Road::TrayChooser: return "other queue's tray from the chooser";
+    }
+    return {};
+}
+
+// Picks a printer in Qt's print dialog as the user does, in its list of printers.
+void pickPrinter(QPrintDialog& d, const char* queue)
+{
+    auto* printers = d.findChild<QComboBox*>(QStringLiteral("printers"));
+    ASSERT_TRUE(printers) << "Qt's print dialog looks different";
+    const int i = printers->findText(QString::fromLatin1(queue));
+    ASSERT_GE(i, 0) << queue << " is not on offer";
+    printers->setCurrentIndex(i);
+}
+
+// The options the queue's driver got with the last job.
+QStringList driverOptions(const CupsServer& cups)
+{
+    QFile options(cups.driverOptionsFile());
+    return options.open(QIODevice::ReadOnly) ? QString::fromUtf8(options.readAll()).split(QLatin1Char(' ')) : QStringList();
+}
 
 // Office printers have margins they cannot print on, and some take no custom sizes. Whatever
-// the default printer, the preview, "Als PDF speichern", the print dialog's own PDF file and
-// the job itself put every cross where it belongs, on the previewed paper; a printer that
-// cannot take the paper prints on its own only when the user says so.
+// the default printer, whichever printer the print dialog or the tray chooser ends on, the
+// preview, "Als PDF speichern", the print dialog's own PDF file and the job itself put every
+// cross where it belongs, on the previewed paper; a printer that cannot take the paper prints
+// on its own default paper only when the user says so, and no job leaves on a paper its
+// printer does not offer.
 TEST_F(SlipPreviewTest, CrossesLandWhereTheyBelongOnPrintersWithMargins)
 {
     for (const char* queue : {CupsServer::kQueue, CupsServer::kPlainQueue}) {
@@ -261,16 +297,23 @@ TEST_F(SlipPreviewTest, CrossesLandWhereTheyBelongOnPrintersWithMargins)
         const QString why = cups.start(queue);
         if (!why.isEmpty())
             GTEST_SKIP() << "no CUPS server of the test's own: " << why.toStdString();
-        const bool plain = qstrcmp(queue, CupsServer::kPlainQueue) == 0;
-        int jobs = 0;
+        const char* other = qstrcmp(queue, CupsServer::kPlainQueue) == 0 ? CupsServer::kQueue : CupsServer::kPlainQueue;
+        std::map<std::string, int> jobs;
         for (int item : {0, 3}) {   // A4, 18x10,6
-            for (Road road : {Road::SavePdf, Road::DialogToFile, Road::Queue}) {
-                const std::string what = std::string(queue) + " " + zp::paperItemTexts().value(item).toStdString() + " " +
-                                         (road == Road::Queue ? "job" : road == Road::DialogToFile ? "dialog to file" : "saved");
+            for (Road road : {Road::SavePdf, Road::DialogToFile, Road::Queue, Road::OtherQueueInDialog,
+                              Road::OtherQueueAndBack, Road::TrayChooser}) {
+                const std::string what = std::string(queue) + " " + zp::paperItemTexts().value(item).toStdString() + " " + nameOf(road);
                 zp::TForm4 report;
                 report.setPaper(zp::slipPaper(item));
+                // each queue has a tray of its own name
+                const char* target = road == Road::OtherQueueInDialog || road == Road::TrayChooser ? other : queue;
+                const QString tray = qstrcmp(other, CupsServer::kPlainQueue) == 0 ? QStringLiteral("Tray2") : QStringLiteral("Lower");
+                if (road == Road::TrayChooser)
+                    report.setPrinterAndTray(QString::fromLatin1(other), tray);
                 report.setJob(job);
                 SlipPreview preview(report);
+                bool closed = false;
+                QObject::connect(&preview, &QDialog::finished, [&closed] { closed = true; });
                 const zp::SlipPaper paper = zp::slipPaper(item);
                 const QSizeF mm(paper.widthMm, paper.heightMm);
                 // the preview shows the paper from its corner, whatever the printer
@@ -286,25 +329,33 @@ TEST_F(SlipPreviewTest, CrossesLandWhereTheyBelongOnPrintersWithMargins)
                     expectCrossAtItsPlace(pdf, mm, what);
                     continue;
                 }
+                const auto answerDialog = [&](QString* dialogPrinter) {
+                    whenModal<QPrintDialog>([&, dialogPrinter](QPrintDialog& d) {
+                        *dialogPrinter = d.printer()->printerName();
+                        if (road == Road::DialogToFile) {
+                            // the last entry of the printer list is Qt's "print to PDF file"
+                            auto* printers = d.findChild<QComboBox*>(QStringLiteral("printers"));
+                            auto* file = d.findChild<QLineEdit*>(QStringLiteral("filename"));
+                            ASSERT_TRUE(printers && file);
+                            printers->setCurrentIndex(printers->count() - 1);
+                            file->setText(pdf);
+                        } else if (road == Road::OtherQueueInDialog) {
+                            pickPrinter(d, other);
+                        } else if (road == Road::OtherQueueAndBack) {
+                            pickPrinter(d, other);
+                            pickPrinter(d, queue);
+                        }
+                        d.accept();
+                    });
+                };
                 QString dialogPrinter;
-                whenModal<QPrintDialog>([&](QPrintDialog& d) {
-                    dialogPrinter = d.printer()->printerName();
-                    if (road == Road::DialogToFile) {
-                        // the last entry of the printer list is Qt's "print to PDF file"
-                        auto* printers = d.findChild<QComboBox*>(QStringLiteral("printers"));
-                        auto* file = d.findChild<QLineEdit*>(QStringLiteral("filename"));
-                        ASSERT_TRUE(printers && file);
-                        printers->setCurrentIndex(printers->count() - 1);
-                        file->setText(pdf);
-                    }
-                    d.accept();
-                });
+                answerDialog(&dialogPrinter);
                 dialogs.questions.clear();
-                const bool refused = plain && item == 3 && road == Road::Queue;
+                const bool refused = qstrcmp(target, CupsServer::kPlainQueue) == 0 && item == 3 && road != Road::DialogToFile;
                 if (refused)
                     dialogs.yesNoAnswers << false;
                 preview.action(Act::Print)->trigger();
-                EXPECT_EQ(dialogPrinter.toStdString(), queue) << what;
+                EXPECT_EQ(dialogPrinter.toStdString(), road == Road::TrayChooser ? other : queue) << what;
                 if (road == Road::DialogToFile) {
                     EXPECT_TRUE(dialogs.questions.isEmpty()) << what;
                     expectCrossAtItsPlace(pdf, mm, what);
@@ -312,24 +363,39 @@ TEST_F(SlipPreviewTest, CrossesLandWhereTheyBelongOnPrintersWithMargins)
                 }
                 QSizeF printed = mm;
                 if (refused) {
-                    // said before printing, with the paper and the printer by name; "Nein" prints nothing
+                    // said before printing, with the paper and the printer by name, and a paper
+                    // the printer has; "Nein" prints nothing and keeps the preview
                     ASSERT_EQ(dialogs.questions.size(), 1) << what;
-                    EXPECT_TRUE(dialogs.questions[0].contains(QStringLiteral("18x10,6 (180 × 106 mm)"))) << dialogs.questions[0].toStdString();
-                    EXPECT_TRUE(dialogs.questions[0].contains(QStringLiteral("„zpplain“"))) << dialogs.questions[0].toStdString();
-                    EXPECT_TRUE(dialogs.questions[0].contains(QStringLiteral("A4 (210 × 297 mm)"))) << dialogs.questions[0].toStdString();
+                    const QString question = dialogs.questions[0];
+                    EXPECT_TRUE(question.contains(QStringLiteral("Papier 18x10,6 (180 × 106 mm) nicht"))) << question.toStdString();
+                    EXPECT_TRUE(question.contains(QStringLiteral("„zpplain“"))) << question.toStdString();
+                    EXPECT_TRUE(question.contains(QStringLiteral("Papier A4 (210 × 297 mm) gedruckt"))) << question.toStdString();
                     QThread::msleep(300);
-                    EXPECT_EQ(cups.completedJobs(queue), jobs) << what << ": printed although the user said no";
+                    EXPECT_EQ(cups.completedJobs(target), jobs[target]) << what << ": printed although the user said no";
+                    EXPECT_FALSE(closed) << what;
                     // "Ja" prints on the printer's own paper, the crosses still in their place
-                    whenModal<QPrintDialog>([](QPrintDialog& d) { d.accept(); });
+                    answerDialog(&dialogPrinter);
                     dialogs.yesNoAnswers << true;
+                    dialogs.questions.clear();
                     preview.action(Act::Print)->trigger();
+                    EXPECT_EQ(dialogs.questions.size(), 1) << what;
                     printed = QSizeF(210, 297);
                 } else {
                     EXPECT_TRUE(dialogs.questions.isEmpty()) << what;
                 }
-                ASSERT_TRUE(cups.waitForJobs(++jobs, queue)) << what << ": the queue finished no job";
-                ASSERT_TRUE(QFile::copy(cups.outputFile(queue), pdf)) << what;
-                QFile::remove(cups.outputFile(queue));
+                EXPECT_TRUE(closed) << what << ": the preview stayed open after printing";
+                ASSERT_TRUE(cups.waitForJobs(++jobs[target], target)) << what << ": the queue finished no job";
+                // the driver gets a paper its printer offers, and the tray chosen for it
+                const QStringList driver = driverOptions(cups);
+                const QString media = item == 0 || printed != mm ? QStringLiteral("media=A4") : QStringLiteral("media=Custom.106x180mm");
+                EXPECT_TRUE(driver.contains(media)) << what << ": " << driver.join(' ').toStdString();
+                if (road == Road::TrayChooser)
+                    EXPECT_TRUE(driver.contains(QStringLiteral("InputSlot=") + tray)) << what << ": " << driver.join(' ').toStdString();
+                else
+                    EXPECT_TRUE(std::none_of(driver.cbegin(), driver.cend(), [](const QString& o) { return o.startsWith(QStringLiteral("InputSlot=")); }))
+                        << what << ": " << driver.join(' ').toStdString();
+                ASSERT_TRUE(QFile::copy(cups.outputFile(target), pdf)) << what;
+                QFile::remove(cups.outputFile(target));
                 expectCrossAtItsPlace(pdf, printed, what);
             }
         }
@@ -508,6 +574,66 @@ TEST_F(SlipPreviewTest, SearchMarksTheReportsTextsInTurn)
     EXPECT_FALSE(report.foundText());
     ASSERT_EQ(dialogs.messages.size(), 1);
     EXPECT_TRUE(dialogs.messages[0].contains(QStringLiteral("„Lotto“")));
+}
+
+// The orientation buttons turn the page however they are checked: a click, a screen reader's
+// toggle through the accessibility tree, or a check from code. Only the button of the page
+// shown stays pressed, and unchecking it leaves the page as it is.
+TEST_F(SlipPreviewTest, OrientationButtonsTurnThePageHoweverTheyAreChecked)
+{
+    enum class Way { Click, AccessibleToggle, FromCode };
+    const struct {
+        const char* name;
+        Way way;
+    } ways[] = {{"click", Way::Click}, {"screen reader's toggle", Way::AccessibleToggle}, {"check from code", Way::FromCode}};
+    int saved = 0;
+    for (const auto& w : ways) {
+        SCOPED_TRACE(w.name);
+        zp::TForm4 report;
+        report.setPaper(zp::slipPaper(0));   // A4 upright
+        report.setJob(job);
+        SlipPreview preview(report);
+        preview.show();
+        auto* bar = preview.findChild<QToolBar*>(QStringLiteral("previewToolBar"));
+        ASSERT_TRUE(bar);
+        const auto button = [&](Act a) { return qobject_cast<QToolButton*>(bar->widgetForAction(preview.action(a))); };
+        ASSERT_TRUE(button(Act::Portrait) && button(Act::Landscape));
+        const auto check = [&](Act a) {
+            switch (w.way) {
+            case Way::Click:
+                button(a)->click();
+                break;
+            case Way::AccessibleToggle: {
+                QAccessibleInterface* item = QAccessible::queryAccessibleInterface(button(a));
+                ASSERT_TRUE(item && item->actionInterface());
+                ASSERT_TRUE(item->actionInterface()->actionNames().contains(QAccessibleActionInterface::toggleAction()));
+                item->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+                break;
+            }
+            case Way::FromCode:
+                preview.action(a)->setChecked(!preview.action(a)->isChecked());
+                break;
+            }
+            QApplication::processEvents();
+        };
+        const auto expectShown = [&](QPageLayout::Orientation o, QSizeF mm, const std::string& what) {
+            const bool landscape = o == QPageLayout::Landscape;
+            EXPECT_EQ(report.pageLayout().orientation(), o) << what;
+            EXPECT_EQ(button(Act::Landscape)->isChecked(), landscape) << what;
+            EXPECT_EQ(button(Act::Portrait)->isChecked(), !landscape) << what;
+            EXPECT_EQ(QAccessible::queryAccessibleInterface(button(Act::Landscape))->state().checked, landscape) << what;
+            const QString pdf = home.path(QStringLiteral("turned-%1.pdf").arg(++saved));
+            files.answers << pdf;
+            preview.action(Act::SavePdf)->trigger();
+            expectCrossAtItsPlace(pdf, mm, w.name + std::string(" ") + what);
+        };
+        check(Act::Landscape);
+        expectShown(QPageLayout::Landscape, QSizeF(297, 210), "to landscape");
+        check(Act::Landscape);   // unchecked again: the page stays as it is
+        expectShown(QPageLayout::Landscape, QSizeF(297, 210), "landscape unchecked");
+        check(Act::Portrait);
+        expectShown(QPageLayout::Portrait, QSizeF(210, 297), "back upright");
+    }
 }
 
 // Zoom, pages, orientation and the page set-up confirmed unchanged keep the page; closing

@@ -361,17 +361,48 @@ TEST_F(TipFileReadingFiles, NoReadPermission)
     EXPECT_TRUE(content.rows.isEmpty());
 }
 
-TEST_F(TipFileReadingFiles, ATooLongLineStopsReadingAndKeepsTheRowsBefore)
+// No line is refused for its length: a long line gives its fields like any other, and the
+// lines after it are read on. Only a file too big to hold is refused, and then as a whole.
+TEST_F(TipFileReadingFiles, ALongLineIsReadLikeAnyOther)
 {
-    const QByteArray longLine(tf::MaxLineBytes + 1, '1');
-    const tf::TipFileContent content = read("1,2,3,4,5,6\r\n7,,,,,\r\n" + longLine + "\r\n8,,,,,\r\n");
-    EXPECT_TRUE(content.error.contains("Zeile 3 ist zu lang")) << content.error.toStdString();
-    ASSERT_EQ(content.rows.size(), 2);
-    EXPECT_EQ(content.rows[1][0], "7");
-    // the longest allowed line is still read
-    const tf::TipFileContent fits = read(QByteArray(tf::MaxLineBytes, ',') + "\r\n");
-    EXPECT_TRUE(fits.ok());
-    EXPECT_EQ(fits.rows.size(), 1);
+    const QByteArray tenThousand(10000, '9');
+    struct Case {
+        const char* name;
+        QByteArray line2;
+        TipRowTexts row2;
+        bool refused = false;
+    };
+    const Case cases[] = {
+        {"a sixth value of 10,000 digits", "3,4,5,6,7," + tenThousand, fields({"3", "4", "5", "6", "7", ""})},
+        {"10,000 bytes after the colon", "3,4,5,6,7,8:" + tenThousand, fields({"3", "4", "5", "6", "7", "8"})},
+        {"10,000 blanks before the first comma", QByteArray(10000, ' ') + ",4,5,6,7,8", fields({"", "4", "5", "6", "7", "8"})},
+        {"half a megabyte of letters", "x,,,,," + QByteArray(512 * 1024, 'x'), fields({"", "", "", "", "", ""})},
+        {"a line beyond the limit", "1,2,3,4,5," + QByteArray(tf::MaxReadBytes, '7'), TipRowTexts{}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QByteArray bytes = "1,2,3,4,5,6\r\n" + c.line2 + "\r\n";
+        for (int r = 3; r <= 12; ++r)
+            bytes += QByteArray::number(r) + ",,,,,59\r\n";
+        bytes += "7654321\r\n";
+        const tf::TipFileContent content = read(bytes);
+        if (c.refused) {
+            EXPECT_TRUE(content.error.contains("zu groß")) << content.error.toStdString();
+            EXPECT_TRUE(content.rows.isEmpty());
+            EXPECT_FALSE(content.losnummer.has_value());
+            continue;
+        }
+        EXPECT_TRUE(content.ok()) << content.error.toStdString();
+        ASSERT_EQ(content.rows.size(), 12);
+        EXPECT_EQ(content.rows[0], fields({"1", "2", "3", "4", "5", "6"}));
+        EXPECT_EQ(content.rows[1], c.row2);
+        for (int r = 3; r <= 12; ++r) {
+            TipRowTexts expected = fields({"", "", "", "", "", "59"});
+            expected[0] = QString::number(r);
+            EXPECT_EQ(content.rows[r - 1], expected) << "row " << r;
+        }
+        EXPECT_EQ(content.losnummer, QString("7654321"));
+    }
 }
 
 TEST_F(TipFileReadingFiles, AFileOfSeveralGigabytesIsReadOnlyAsFarAsItsLines)
@@ -389,7 +420,7 @@ TEST_F(TipFileReadingFiles, AFileOfSeveralGigabytesIsReadOnlyAsFarAsItsLines)
         f.close();
         const tf::TipFileContent content = tf::readTipFile(home.path("gross.zpt"));
         if (start.isEmpty()) {
-            EXPECT_TRUE(content.error.contains("Zeile 1 ist zu lang")) << content.error.toStdString();
+            EXPECT_TRUE(content.error.contains("zu groß")) << content.error.toStdString();
             EXPECT_TRUE(content.rows.isEmpty());
         } else {
             EXPECT_TRUE(content.ok()) << content.error.toStdString();
@@ -423,7 +454,7 @@ private:
 
 TEST(TipFileReadingDevice, TakesNoMoreThanThirteenLinesFromAnEndlessSource)
 {
-    constexpr qint64 kBound = qint64(tf::MaxLines) * (tf::MaxLineBytes + 2) + 64 * 1024;
+    constexpr qint64 kBound = tf::MaxReadBytes + 256 * 1024;
     EndlessDevice lines("1,2,3,4,5,6\n");
     ASSERT_TRUE(lines.open(QIODevice::ReadOnly));
     const tf::TipFileContent content = tf::readTipFile(lines, "endlos.zpt");

@@ -334,8 +334,8 @@ Die Antwort von %1 ist zu groß.
 Odpowiedź od %1 jest za duża.
 Die Click-Scripts werden nur über https erneuert. Die Adresse „%1“ (Einstellung ScriptServerURL) wird dafür nicht verwendet; die Vorlage bleibt, wie sie ist.
 Skrypty kliknięć są odświeżane tylko przez https. Adres „%1” (ustawienie ScriptServerURL) nie jest do tego używany; szablon pozostaje bez zmian.
-Die Datei "%1" ist keine Tippdatei: Zeile %2 ist zu lang.
-Plik „%1” nie jest plikiem typów: wiersz %2 jest za długi.
+Die Datei "%1" ist keine Tippdatei: sie ist zu groß.
+Plik „%1” nie jest plikiem typów: jest za duży.
 Die Datei "%1" konnte nicht gelesen werden.
 Nie można odczytać pliku "%1".
 Die Datei "%1" konnte nicht gespeichert werden: %2.

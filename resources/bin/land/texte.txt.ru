@@ -334,8 +334,8 @@ Die Antwort von %1 ist zu groß.
 Ответ от %1 слишком большой.
 Die Click-Scripts werden nur über https erneuert. Die Adresse „%1“ (Einstellung ScriptServerURL) wird dafür nicht verwendet; die Vorlage bleibt, wie sie ist.
 Скрипты кликов обновляются только по https. Адрес «%1» (параметр ScriptServerURL) для этого не используется; шаблон остаётся без изменений.
-Die Datei "%1" ist keine Tippdatei: Zeile %2 ist zu lang.
-Файл «%1» не является файлом ставок: строка %2 слишком длинная.
+Die Datei "%1" ist keine Tippdatei: sie ist zu groß.
+Файл «%1» не является файлом ставок: он слишком большой.
 Die Datei "%1" konnte nicht gelesen werden.
 Не удалось прочитать файл "%1".
 Die Datei "%1" konnte nicht gespeichert werden: %2.

@@ -334,8 +334,8 @@ Die Antwort von %1 ist zu groß.
 La respuesta de %1 es demasiado grande.
 Die Click-Scripts werden nur über https erneuert. Die Adresse „%1“ (Einstellung ScriptServerURL) wird dafür nicht verwendet; die Vorlage bleibt, wie sie ist.
 Los scripts de clics solo se actualizan por https. La dirección «%1» (ajuste ScriptServerURL) no se usa para ello; la plantilla queda como está.
-Die Datei "%1" ist keine Tippdatei: Zeile %2 ist zu lang.
-El archivo «%1» no es un archivo de apuestas: la línea %2 es demasiado larga.
+Die Datei "%1" ist keine Tippdatei: sie ist zu groß.
+El archivo «%1» no es un archivo de apuestas: es demasiado grande.
 Die Datei "%1" konnte nicht gelesen werden.
 No se pudo leer el archivo "%1".
 Die Datei "%1" konnte nicht gespeichert werden: %2.

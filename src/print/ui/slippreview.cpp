@@ -156,14 +156,11 @@ SlipPreview::SlipPreview(TForm4& report, QWidget* parent) : QDialog(parent), rep
     connect(action(Action::NextPage), &QAction::triggered, this,
             [this] { view_->setCurrentPage(view_->currentPage() + 1); });
     connect(action(Action::LastPage), &QAction::triggered, this, [this] { view_->setCurrentPage(view_->pageCount()); });
-    connect(action(Action::Portrait), &QAction::triggered, this, [this] {
-        report_.setOrientation(QPageLayout::Portrait);
-        refresh();
-    });
-    connect(action(Action::Landscape), &QAction::triggered, this, [this] {
-        report_.setOrientation(QPageLayout::Landscape);
-        refresh();
-    });
+    // toggled, not triggered: a screen reader's toggle or a check from code turns the page too
+    connect(action(Action::Portrait), &QAction::toggled, this,
+            [this](bool checked) { turn(QPageLayout::Portrait, checked); });
+    connect(action(Action::Landscape), &QAction::toggled, this,
+            [this](bool checked) { turn(QPageLayout::Landscape, checked); });
     connect(action(Action::PageSetup), &QAction::triggered, this, &SlipPreview::pageSetup);
     connect(action(Action::Print), &QAction::triggered, this, &SlipPreview::print);
     connect(action(Action::SavePdf), &QAction::triggered, this, &SlipPreview::savePdf);
@@ -191,9 +188,25 @@ void SlipPreview::addAction(Action a, const QString& name, const QString& text, 
 void SlipPreview::refresh()
 {
     view_->updatePreview();
+    showOrientation();
+}
+
+void SlipPreview::showOrientation()
+{
     const bool landscape = report_.pageLayout().orientation() == QPageLayout::Landscape;
     action(Action::Portrait)->setChecked(!landscape);
     action(Action::Landscape)->setChecked(landscape);
+}
+
+void SlipPreview::turn(QPageLayout::Orientation orientation, bool checked)
+{
+    if (checked && report_.pageLayout().orientation() != orientation) {
+        report_.setOrientation(orientation);
+        refresh();
+        return;
+    }
+    // unchecking the orientation shown leaves the page as it is, and so do its buttons
+    showOrientation();
 }
 
 SlipPageSetup::SlipPageSetup(const QPageLayout& page, QWidget* parent) : QDialog(parent)

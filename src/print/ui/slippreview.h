@@ -52,6 +52,8 @@ public:
 private:
     void addAction(Action a, const QString& name, const QString& text, const QString& icon);
     void refresh();
+    void showOrientation();
+    void turn(QPageLayout::Orientation orientation, bool checked);
     void print();
     void savePdf();
     void saveReport();

@@ -75,6 +75,17 @@ bool placePage(QPrinter& printer, const QPageLayout& page)
     return samePage(printer.pageLayout(), page) && printer.pageLayout().mode() == QPageLayout::FullPageMode;
 }
 
+// The printer's own default paper, upright. After a switch of printers Qt keeps the page of
+// the printer before, which this one may not have, so the page it holds is no answer.
+QPageLayout defaultPaper(const QPrinter& printer)
+{
+    const QPrinterInfo info = QPrinterInfo::printerInfo(printer.printerName());
+    QPageSize size = info.defaultPageSize();
+    if (!size.isValid() && !info.supportedPageSizes().isEmpty())
+        size = info.supportedPageSizes().constFirst();
+    return QPageLayout(size, QPageLayout::Portrait, QMarginsF(), QPageLayout::Point);
+}
+
 } // namespace
 
 void TForm4::setPreviewSeam(PreviewSeam seam) { previewSeam() = std::move(seam); }
@@ -220,12 +231,12 @@ bool TForm4::printFromPreview(QWidget* parent)
         // what the user picked under "Eigenschaften" is printed, from the paper's corner too
         printer.setFullPage(true);
     } else if (!placePage(printer, page_)) {
-        // Qt has left the printer on its own default paper; print there only when asked to
-        printer.setFullPage(true);
-        const QString question =
-            cannotTakePaperText().arg(printer.printerName(), paperDescription(page_), paperDescription(printer.pageLayout()));
+        // the printer's own paper, and only when asked to
+        const QPageLayout own = defaultPaper(printer);
+        const QString question = cannotTakePaperText().arg(printer.printerName(), paperDescription(page_), paperDescription(own));
         if (!Dialogs::current().askYesNo(question, printCaptionText()))
             return false;
+        placePage(printer, own);
     }
     applyTray();
     paint(&printer);
