@@ -22,6 +22,8 @@
 #include <QChartView>
 #include <QValueAxis>
 #include <atomic>
+#include <functional>
+#include <optional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -88,15 +90,15 @@ private:
 template <class Driver = zp::DirectBackTestDriver>
 struct WindowlessRun {
     WindowlessRun(const QList<zp::DrawRecord>& records, const zp::CalcParams& settings, double picked,
-                  const std::array<QString, 6>& locked3 = {})
+                  const std::array<QString, 6>& locked3 = {}, const std::function<void(Driver&)>& prepare = {})
         : driver(state, records, rng, setupOf(settings, locked3))
     {
         zp::ParameterBackTestInput in;
         in.pickedDate = picked;
         in.today = zp::dates::today();
         in.seed = 815;
-        in.stepThreeDays = settings.saturdayDraws && settings.wednesdayDraws;
-        in.recalcOnlyAfterThree = settings.recalcOnlyAfterThree;
+        if (prepare)
+            prepare(driver);
         zp::runParameterBackTest(driver, rng, in, tally);
     }
     static zp::DirectBackTestDriver::Setup setupOf(const zp::CalcParams& settings, const std::array<QString, 6>& locked3)
@@ -172,6 +174,89 @@ TEST(ParameterBackTestFromTheWindow, MatchesTheDirectRun)
         for (int r = 0; r < 12; ++r)
             EXPECT_EQ(f->tipRows().texts()[std::size_t(r)], direct.driver.rows()[std::size_t(r)]) << "row " << r + 1;
         EXPECT_FALSE(f->tipRows().hitsLabel(0)->text().isEmpty());
+    }
+}
+
+// The direct run with a setting changed as the user changes it in the window: once a cycle
+// has shown the given date or a later one.
+class ChangingDriver : public zp::DirectBackTestDriver {
+public:
+    using DirectBackTestDriver::DirectBackTestDriver;
+    double changeAt = 0;
+    std::optional<Setup> changed;
+    QList<double> cycleDates;
+    bool cycleDone() override
+    {
+        cycleDates << picker();
+        if (changed && picker() >= changeAt) {
+            setSetup(*changed);
+            changed.reset();
+        }
+        return true;
+    }
+};
+
+// A day box or "Neuberechnung nur wenn ein 3er erzielt wurde" changed while the parameter
+// back-test runs applies from the next cycle, to its step and its rule as to its
+// calculation: the window's report is the direct run's with the same change.
+TEST(ParameterBackTestFromTheWindow, ASettingChangedMidRunCountsFromTheNextCycle)
+{
+    const QList<zp::DrawRecord> records = fixtures::syntheticHistory(120, day(2024, 6, 29));
+    const double picked = day(2024, 3, 1), changeAt = day(2024, 3, 20);
+    const struct {
+        const char* name;
+        bool zp::CalcParams::*box;
+        bool checked;
+    } cases[] = {
+        {"Mittwoch Ziehungen unticked", &zp::CalcParams::wednesdayDraws, false},
+        {"only after a three ticked", &zp::CalcParams::recalcOnlyAfterThree, true},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.name);
+        BackTestProgram p(records);
+        OpenedDocuments opened;
+        const zp::MainControls& c = p.c();
+        c.drawDatePicker->setDayCount(picked);
+        p.dialogs.inputAnswers << std::make_pair(true, QStringLiteral("815"));
+        const zp::CalcParams settings = c.snapshot();
+        zp::CalcParams changedSettings = settings;
+        changedSettings.*k.box = k.checked;
+
+        // the window lets events through at every candidate and after every cycle
+        zp::BackTestController::setShowInterval(0);
+        QTimer user;
+        user.setInterval(0);
+        QObject::connect(&user, &QTimer::timeout, [&] {
+            if (p.main->state().calculationRunning && c.drawDatePicker->dayCount() >= changeAt) {
+                user.stop();
+                c.box(k.box)->setChecked(k.checked);
+            }
+        });
+        user.start();
+        c.parameterBackTest->click();
+        zp::BackTestController::setShowInterval(100);
+        ASSERT_FALSE(user.isActive());
+        ASSERT_TRUE(p.dialogs.messages.isEmpty()) << p.dialogs.messages.join('|').toStdString();
+
+        const WindowlessRun<ChangingDriver> direct(records, settings, picked, {}, [&](ChangingDriver& d) {
+            d.changeAt = changeAt;
+            d.changed = WindowlessRun<ChangingDriver>::setupOf(changedSettings, {});
+        });
+        const WindowlessRun<> unchanged(records, settings, picked);
+        EXPECT_EQ(p.home.readFile("Test.txt"), direct.report());
+        // the change made a difference to the run
+        EXPECT_NE(direct.report(), unchanged.report());
+        for (int r = 0; r < 12; ++r)
+            EXPECT_EQ(p.main->tipRows().texts()[std::size_t(r)], direct.driver.rows()[std::size_t(r)]) << "row " << r + 1;
+        if (k.box == &zp::CalcParams::wednesdayDraws) {
+            // six-day steps from the cycle after the change keep the weekday, up to the step
+            // past the last draw
+            const QList<double>& dates = direct.driver.cycleDates;
+            const qsizetype first = std::find_if(dates.begin(), dates.end(), [&](double d) { return d >= changeAt; }) - dates.begin();
+            ASSERT_LT(first + 3, dates.size());
+            for (qsizetype i = first + 1; i < dates.size() && dates[i] < records.last().date; ++i)
+                EXPECT_EQ(zp::dates::dayOfWeek(dates[i]), zp::dates::dayOfWeek(dates[first])) << zp::dates::formatDate(dates[i]).toStdString();
+        }
     }
 }
 
