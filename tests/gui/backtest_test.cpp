@@ -741,16 +741,44 @@ TEST_F(PrizeForm, StatusTextsStayUntilSomethingElseIsToBeSaid)
     EXPECT_EQ(form->statusPanel(0)->text(), "Failed : 404 Not Found");
 }
 
-// A jackpot of ten million or more counts in the total like any prize.
-TEST_F(PrizeForm, TotalWithAJackpot)
+// The money table: every prize in the platform's fixed format with two decimals and at
+// most 7 significant digits, the total with at most 9, no thousands; beyond that the
+// general form, which counts in the total as it reads. A jackpot counts like any prize.
+TEST_F(PrizeForm, MoneyTable)
 {
-    const char* quotas[] = {"10", "20", "40", "20", "10", "6,80", "6,80", "12345678,90"};
-    for (int k = 0; k < 8; ++k) {
-        form->countEdit(k)->setText("1");
-        form->quotaEdit(k)->setText(quotas[k]);
+    using Column = std::array<const char*, 8>;
+    const struct {
+        const char* name;
+        Column counts, quotas, prizes;
+        const char* total;
+    } cases[] = {
+        {"seven and eight whole digits",
+         {"0", "0", "0", "0", "0", "1", "1", "1"},
+         {"0", "0", "0", "0", "0", "3703703,40", "1500020", "20000000"},
+         {"0,00", "0,00", "0,00", "0,00", "0,00", "3703703,00", "1500020,00", "2E07"},
+         "25203723,00"},
+        {"a jackpot",
+         {"1", "1", "1", "1", "1", "1", "1", "1"},
+         {"10", "20", "40", "20", "10", "6,80", "6,80", "12345678,90"},
+         {"10,00", "20,00", "40,00", "20,00", "10,00", "6,80", "6,80", "1,234568E07"},
+         "12345793,60"},
+        {"a total beyond nine digits",
+         {"12", "0", "0", "0", "0", "0", "3", "100"},
+         {"10,55", "0", "0", "0", "0", "0", "5000000", "12345678"},
+         {"126,60", "0,00", "0,00", "0,00", "0,00", "0,00", "1,5E07", "1,234568E09"},
+         "1,24956813E09"},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.name);
+        for (int c = 0; c < 8; ++c) {
+            form->countEdit(c)->setText(k.counts[std::size_t(c)]);
+            form->quotaEdit(c)->setText(k.quotas[std::size_t(c)]);
+        }
+        for (int c = 0; c < 8; ++c)
+            EXPECT_EQ(form->prizeLabel(c)->text(), k.prizes[std::size_t(c)]) << "class " << c;
+        EXPECT_EQ(form->totalLabel()->text(), k.total);
+        EXPECT_TRUE(form->statusPanel(1)->text().isEmpty()) << form->statusPanel(1)->text().toStdString();
     }
-    EXPECT_EQ(form->prizeLabel(7)->text(), "12.345.678,90");
-    EXPECT_EQ(form->totalLabel()->text(), "12.345.792,50");
 }
 
 TEST_F(PrizeForm, NoAddressSetTellsSo)
