@@ -188,13 +188,10 @@ zp::DirectBackTestDriver::Setup backTestSetup()
 
 zp::ParameterBackTestInput backTestInput(double from)
 {
-    const zp::CalcParams p = zp::CalcParams::defaults();
     zp::ParameterBackTestInput in;
     in.pickedDate = from;
     in.today = zp::dates::today();
     in.seed = 815;
-    in.stepThreeDays = p.saturdayDraws && p.wednesdayDraws;
-    in.recalcOnlyAfterThree = p.recalcOnlyAfterThree;
     return in;
 }
 

@@ -54,7 +54,9 @@ void leaveDraw(MainState& s, const DrawRecord& r, const Tip& t)
 bool scan(MainState& s, const QList<DrawRecord>& records, const Tip& t, int h, bool withBonus, double start,
           double end, const DrawDayFilter& filter)
 {
-    s.series.empty();
+    // The chart keeps the bars of the statistic that drew it last: a calculation leaves its
+    // last chart whole behind it.
+    s.series.series1Active = false;
     const DrawRecord* last = nullptr;
     bool passed = true;
     for (const DrawRecord& r : records) {

@@ -23,7 +23,7 @@ struct ScanInput {
 };
 
 // True when no draw of the analysis window reaches h hits with t (the bonus counts with
-// withBonus). Loads each examined draw into state.currentDraw and empties the chart.
+// withBonus). Loads each examined draw into state.currentDraw.
 bool Secheroderfuenfer(MainState& s, const QList<DrawRecord>& records, const Tip& t, int h, bool withBonus,
                        const ScanInput& in);
 // True when no draw of the last N/2 weeks before the end date reaches h hits with t.

@@ -53,7 +53,7 @@ struct CalculationResult {
 class Calculator {
 public:
     // state receives the side effects of the draws-file filters (the draw they examined
-    // last, an emptied chart series), as the window's shared state does.
+    // last), as the window's shared state does.
     Calculator(MainState& state, QList<DrawRecord> records, RandomGenerator& rng)
         : state_(state), records_([r = std::move(records)] { return r; }), rng_(rng) {}
     // The records are asked for at every scan of the draws-file filters; the provider may

@@ -30,13 +30,6 @@ struct StatisticSeries {
     int count() const { return int(points.size()); }
     // value of point p, counted from 1 as the readers count
     int value(int p) const { return points.at(std::size_t(p - 1)).y; }
-
-    // What the draws-file filters of the calculation do to the chart.
-    void empty()
-    {
-        points.clear();
-        series1Active = false;
-    }
 };
 
 } // namespace zp

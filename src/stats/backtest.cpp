@@ -28,15 +28,15 @@ BackTestOutcome runParameterBackTest(BackTestDriver& driver, RandomGenerator& rn
     double current = picker;
     // the first cycle always calculates
     quint32 threeOrMore = 4;
-    const double step = in.stepThreeDays ? 3 : 6;
     double previous;
     do {
         previous = current;
+        const BackTestCycleRules rules = driver.beginCycle();
         // every cycle starts the generator from the same state
         rng.setSeed(quint32(in.seed));
-        if (!(in.recalcOnlyAfterThree && threeOrMore == 0) && !driver.calculate())
+        if (!(rules.recalcOnlyAfterThree && threeOrMore == 0) && !driver.calculate())
             return BackTestOutcome::Stopped;
-        picker = std::floor(driver.showDraw(picker + step));
+        picker = std::floor(driver.showDraw(picker + (rules.stepThreeDays ? 3 : 6)));
         ++tally.cycles;
         const auto wc = driver.winClasses();
         const int column = countsAsSaturday(picker) ? 0 : 2;
@@ -89,6 +89,14 @@ void DirectBackTestDriver::setSetup(const Setup& setup)
     setup_ = setup;
     filter_.saturday = setup.params.saturdayDraws;
     filter_.wednesday = setup.params.wednesdayDraws;
+}
+
+BackTestCycleRules DirectBackTestDriver::beginCycle()
+{
+    BackTestCycleRules rules;
+    rules.stepThreeDays = setup_.params.saturdayDraws && setup_.params.wednesdayDraws;
+    rules.recalcOnlyAfterThree = setup_.params.recalcOnlyAfterThree;
+    return rules;
 }
 
 void DirectBackTestDriver::requestStop()

@@ -26,10 +26,19 @@ struct BackTestTally {
     bool operator==(const BackTestTally&) const = default;
 };
 
+// The settings a cycle steps and calculates by. Each cycle takes them when it starts, so a
+// change during a run applies from the next cycle, as the calculations' own settings do.
+struct BackTestCycleRules {
+    bool stepThreeDays = true;           // both draw days on: 3-day steps, else 6
+    bool recalcOnlyAfterThree = false;   // CheckBox31
+};
+
 // What one cycle needs: the draw display, the tip calculation and the rows' evaluation.
 class BackTestDriver {
 public:
     virtual ~BackTestDriver() = default;
+    // The settings for the cycle that starts now.
+    virtual BackTestCycleRules beginCycle() = 0;
     // Shows the first draw on or after date (else the last draw) and evaluates the rows
     // against it; returns the date the draw picker holds afterwards. Throws on failure.
     virtual double showDraw(double date) = 0;
@@ -49,8 +58,6 @@ struct ParameterBackTestInput {
     double pickedDate = 0;          // DateTimePicker1 at the start
     double today = 0;
     qint32 seed = 0;
-    bool stepThreeDays = true;      // both draw days on: 3-day steps, else 6
-    bool recalcOnlyAfterThree = false;   // CheckBox31
 };
 
 enum class BackTestOutcome { Done, Stopped };
@@ -84,13 +91,15 @@ public:
     };
     DirectBackTestDriver(MainState& state, const QList<DrawRecord>& records, RandomGenerator& rng, const Setup& setup);
 
+    // From the settings of the setup in force.
+    BackTestCycleRules beginCycle() override;
     double showDraw(double date) override;
     bool drawShown() const override { return shown_ >= 0; }
     bool calculate() override;
     std::array<std::array<quint32, 2>, 7> winClasses() const override { return state_.winClassCounters; }
 
-    // Settings for the calculations from the next one on; only which rows are locked is
-    // taken from setup.locked.
+    // Settings for the cycles and calculations from the next one on; only which rows are
+    // locked is taken from setup.locked.
     void setSetup(const Setup& setup);
     void setRows(const Rows& rows) { rows_ = rows; }
     // Sees each candidate of the calculations; may request a stop.

@@ -6,29 +6,50 @@
 #include "platform/textfile.h"
 #include "platform/urltext.h"
 
+#include <QRegularExpression>
 #include <QUrl>
+#include <algorithm>
 #include <cmath>
 
 namespace zp {
 
-QString formatMoney(double value)
+QString formatMoney(double value, int precision)
 {
-    const QString fixed = formatFixed(value, 2);
-    if (!std::isfinite(value))
-        return fixed;
-    const bool negative = fixed.startsWith(QLatin1Char('-'));
-    const qsizetype comma = fixed.indexOf(QLatin1Char(','));
-    QString whole = fixed.mid(negative ? 1 : 0, comma - (negative ? 1 : 0));
-    for (qsizetype i = whole.size() - 3; i > 0; i -= 3)
-        whole.insert(i, QLatin1Char('.'));
-    return (negative ? QStringLiteral("-") : QString()) + whole + fixed.mid(comma);
+    if (!std::isfinite(value) || value == 0)
+        return formatFixed(std::isfinite(value) ? 0.0 : value, 2);
+    // rounded to the significant digits first, as the platform's fixed format does
+    const QString rounded = QString::number(value, 'e', precision - 1);
+    const qsizetype e = rounded.indexOf(QLatin1Char('e'));
+    const int exponent = rounded.mid(e + 1).toInt();
+    const int wholeDigits = exponent + 1;
+    if (wholeDigits > precision) {
+        // more whole digits than that: the general form, "1,234568E07"
+        QString mantissa = rounded.left(e);
+        while (mantissa.contains(QLatin1Char('.')) && (mantissa.endsWith(QLatin1Char('0')) || mantissa.endsWith(QLatin1Char('.'))))
+            mantissa.chop(1);
+        mantissa.replace(QLatin1Char('.'), QLatin1Char(','));
+        return mantissa + QStringLiteral("E%1").arg(exponent, 2, 10, QLatin1Char('0'));
+    }
+    const int decimals = std::min(2, precision - wholeDigits);
+    QString text = formatFixed(value, decimals);
+    if (decimals == 0)
+        text += QLatin1Char(',');
+    return text + QString(2 - decimals, QLatin1Char('0'));
 }
 
 std::optional<double> readMoney(const QString& text)
 {
-    QString t = text.trimmed();
-    t.remove(QLatin1Char('.'));
-    return strToFloat(t);
+    static const QRegularExpression general(QStringLiteral("^[+-]?[0-9]+(,[0-9]+)?E[+-]?[0-9]+$"));
+    const QString t = text.trimmed();
+    if (!general.match(t).hasMatch())
+        return strToFloat(t);
+    QString c = t;
+    c.replace(QLatin1Char(','), QLatin1Char('.'));
+    bool ok = false;
+    const double v = c.toDouble(&ok);   // not the C locale's
+    if (!ok || !std::isfinite(v))
+        return std::nullopt;
+    return v;
 }
 
 PrizeComputation computePrizes(const std::array<QString, PrizeClassCount>& counts,
@@ -53,13 +74,13 @@ PrizeComputation computePrizes(const std::array<QString, PrizeClassCount>& count
             c.error = translate(QStringLiteral("„%1“ ist keine gültige Zahl.")).arg(quotas[std::size_t(k)]);
             return c;
         }
-        shown[std::size_t(k)] = formatMoney(double(n[std::size_t(k)]) * *q);
+        shown[std::size_t(k)] = formatMoney(double(n[std::size_t(k)]) * *q, 7);
         c.prizes[std::size_t(k)] = shown[std::size_t(k)];
     }
     double total = 0;
     for (const QString& p : shown)
         total += readMoney(p).value_or(0);
-    c.total = formatMoney(total);
+    c.total = formatMoney(total, 9);
     return c;
 }
 

@@ -24,10 +24,11 @@ PrizeComputation computePrizes(const std::array<QString, PrizeClassCount>& count
                                const std::array<QString, PrizeClassCount>& quotas,
                                const std::array<QString, PrizeClassCount>& previousPrizes);
 
-// Fixed notation with two decimals and thousands: 12345678.9 -> "12.345.678,90". A prize
-// of any size must read back into the total, so no exponent form.
-QString formatMoney(double value);
-// A text as formatMoney writes it (thousands optional) read back as a number.
+// The platform's fixed format with two decimals: rounded to `precision` significant digits,
+// no thousands ("3703703,00" for 3703703.40 at 7 digits); a value with more whole digits
+// than that in the general form ("1,234568E07").
+QString formatMoney(double value, int precision);
+// A text as formatMoney writes it read back as a number, the general form included.
 std::optional<double> readMoney(const QString& text);
 
 // The average quotas in class order.

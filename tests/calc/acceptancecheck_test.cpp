@@ -136,7 +136,8 @@ TEST(TippcheckScans, WindowsHitsAndWhatTheyLeaveBehind)
     EXPECT_EQ(s.analysisStart, day(2020, 2, 1));
     EXPECT_EQ(s.currentDraw.date, day(2020, 2, 19));   // the draw that ended the scan
     EXPECT_EQ(s.hitCount, 3);
-    EXPECT_TRUE(s.series.points.empty());
+    // the chart keeps the bars of the statistic that drew it
+    EXPECT_EQ(s.series.count(), 1);
     // with the bonus counted, two numbers and bonus 3 reach three hits
     EXPECT_TRUE(zp::dreierodervierer(s, records, t, 3, 4, false, in));   // 14 days: only 04.03.
     EXPECT_FALSE(zp::dreierodervierer(s, records, t, 3, 4, true, in));

@@ -22,6 +22,8 @@
 #include <QChartView>
 #include <QValueAxis>
 #include <atomic>
+#include <functional>
+#include <optional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -88,15 +90,15 @@ private:
 template <class Driver = zp::DirectBackTestDriver>
 struct WindowlessRun {
     WindowlessRun(const QList<zp::DrawRecord>& records, const zp::CalcParams& settings, double picked,
-                  const std::array<QString, 6>& locked3 = {})
+                  const std::array<QString, 6>& locked3 = {}, const std::function<void(Driver&)>& prepare = {})
         : driver(state, records, rng, setupOf(settings, locked3))
     {
         zp::ParameterBackTestInput in;
         in.pickedDate = picked;
         in.today = zp::dates::today();
         in.seed = 815;
-        in.stepThreeDays = settings.saturdayDraws && settings.wednesdayDraws;
-        in.recalcOnlyAfterThree = settings.recalcOnlyAfterThree;
+        if (prepare)
+            prepare(driver);
         zp::runParameterBackTest(driver, rng, in, tally);
     }
     static zp::DirectBackTestDriver::Setup setupOf(const zp::CalcParams& settings, const std::array<QString, 6>& locked3)
@@ -172,6 +174,89 @@ TEST(ParameterBackTestFromTheWindow, MatchesTheDirectRun)
         for (int r = 0; r < 12; ++r)
             EXPECT_EQ(f->tipRows().texts()[std::size_t(r)], direct.driver.rows()[std::size_t(r)]) << "row " << r + 1;
         EXPECT_FALSE(f->tipRows().hitsLabel(0)->text().isEmpty());
+    }
+}
+
+// The direct run with a setting changed as the user changes it in the window: once a cycle
+// has shown the given date or a later one.
+class ChangingDriver : public zp::DirectBackTestDriver {
+public:
+    using DirectBackTestDriver::DirectBackTestDriver;
+    double changeAt = 0;
+    std::optional<Setup> changed;
+    QList<double> cycleDates;
+    bool cycleDone() override
+    {
+        cycleDates << picker();
+        if (changed && picker() >= changeAt) {
+            setSetup(*changed);
+            changed.reset();
+        }
+        return true;
+    }
+};
+
+// A day box or "Neuberechnung nur wenn ein 3er erzielt wurde" changed while the parameter
+// back-test runs applies from the next cycle, to its step and its rule as to its
+// calculation: the window's report is the direct run's with the same change.
+TEST(ParameterBackTestFromTheWindow, ASettingChangedMidRunCountsFromTheNextCycle)
+{
+    const QList<zp::DrawRecord> records = fixtures::syntheticHistory(120, day(2024, 6, 29));
+    const double picked = day(2024, 3, 1), changeAt = day(2024, 3, 20);
+    const struct {
+        const char* name;
+        bool zp::CalcParams::*box;
+        bool checked;
+    } cases[] = {
+        {"Mittwoch Ziehungen unticked", &zp::CalcParams::wednesdayDraws, false},
+        {"only after a three ticked", &zp::CalcParams::recalcOnlyAfterThree, true},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.name);
+        BackTestProgram p(records);
+        OpenedDocuments opened;
+        const zp::MainControls& c = p.c();
+        c.drawDatePicker->setDayCount(picked);
+        p.dialogs.inputAnswers << std::make_pair(true, QStringLiteral("815"));
+        const zp::CalcParams settings = c.snapshot();
+        zp::CalcParams changedSettings = settings;
+        changedSettings.*k.box = k.checked;
+
+        // the window lets events through at every candidate and after every cycle
+        zp::BackTestController::setShowInterval(0);
+        QTimer user;
+        user.setInterval(0);
+        QObject::connect(&user, &QTimer::timeout, [&] {
+            if (p.main->state().calculationRunning && c.drawDatePicker->dayCount() >= changeAt) {
+                user.stop();
+                c.box(k.box)->setChecked(k.checked);
+            }
+        });
+        user.start();
+        c.parameterBackTest->click();
+        zp::BackTestController::setShowInterval(100);
+        ASSERT_FALSE(user.isActive());
+        ASSERT_TRUE(p.dialogs.messages.isEmpty()) << p.dialogs.messages.join('|').toStdString();
+
+        const WindowlessRun<ChangingDriver> direct(records, settings, picked, {}, [&](ChangingDriver& d) {
+            d.changeAt = changeAt;
+            d.changed = WindowlessRun<ChangingDriver>::setupOf(changedSettings, {});
+        });
+        const WindowlessRun<> unchanged(records, settings, picked);
+        EXPECT_EQ(p.home.readFile("Test.txt"), direct.report());
+        // the change made a difference to the run
+        EXPECT_NE(direct.report(), unchanged.report());
+        for (int r = 0; r < 12; ++r)
+            EXPECT_EQ(p.main->tipRows().texts()[std::size_t(r)], direct.driver.rows()[std::size_t(r)]) << "row " << r + 1;
+        if (k.box == &zp::CalcParams::wednesdayDraws) {
+            // six-day steps from the cycle after the change keep the weekday, up to the step
+            // past the last draw
+            const QList<double>& dates = direct.driver.cycleDates;
+            const qsizetype first = std::find_if(dates.begin(), dates.end(), [&](double d) { return d >= changeAt; }) - dates.begin();
+            ASSERT_LT(first + 3, dates.size());
+            for (qsizetype i = first + 1; i < dates.size() && dates[i] < records.last().date; ++i)
+                EXPECT_EQ(zp::dates::dayOfWeek(dates[i]), zp::dates::dayOfWeek(dates[first])) << zp::dates::formatDate(dates[i]).toStdString();
+        }
     }
 }
 
@@ -656,16 +741,44 @@ TEST_F(PrizeForm, StatusTextsStayUntilSomethingElseIsToBeSaid)
     EXPECT_EQ(form->statusPanel(0)->text(), "Failed : 404 Not Found");
 }
 
-// A jackpot of ten million or more counts in the total like any prize.
-TEST_F(PrizeForm, TotalWithAJackpot)
+// The money table: every prize in the platform's fixed format with two decimals and at
+// most 7 significant digits, the total with at most 9, no thousands; beyond that the
+// general form, which counts in the total as it reads. A jackpot counts like any prize.
+TEST_F(PrizeForm, MoneyTable)
 {
-    const char* quotas[] = {"10", "20", "40", "20", "10", "6,80", "6,80", "12345678,90"};
-    for (int k = 0; k < 8; ++k) {
-        form->countEdit(k)->setText("1");
-        form->quotaEdit(k)->setText(quotas[k]);
+    using Column = std::array<const char*, 8>;
+    const struct {
+        const char* name;
+        Column counts, quotas, prizes;
+        const char* total;
+    } cases[] = {
+        {"seven and eight whole digits",
+         {"0", "0", "0", "0", "0", "1", "1", "1"},
+         {"0", "0", "0", "0", "0", "3703703,40", "1500020", "20000000"},
+         {"0,00", "0,00", "0,00", "0,00", "0,00", "3703703,00", "1500020,00", "2E07"},
+         "25203723,00"},
+        {"a jackpot",
+         {"1", "1", "1", "1", "1", "1", "1", "1"},
+         {"10", "20", "40", "20", "10", "6,80", "6,80", "12345678,90"},
+         {"10,00", "20,00", "40,00", "20,00", "10,00", "6,80", "6,80", "1,234568E07"},
+         "12345793,60"},
+        {"a total beyond nine digits",
+         {"12", "0", "0", "0", "0", "0", "3", "100"},
+         {"10,55", "0", "0", "0", "0", "0", "5000000", "12345678"},
+         {"126,60", "0,00", "0,00", "0,00", "0,00", "0,00", "1,5E07", "1,234568E09"},
+         "1,24956813E09"},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.name);
+        for (int c = 0; c < 8; ++c) {
+            form->countEdit(c)->setText(k.counts[std::size_t(c)]);
+            form->quotaEdit(c)->setText(k.quotas[std::size_t(c)]);
+        }
+        for (int c = 0; c < 8; ++c)
+            EXPECT_EQ(form->prizeLabel(c)->text(), k.prizes[std::size_t(c)]) << "class " << c;
+        EXPECT_EQ(form->totalLabel()->text(), k.total);
+        EXPECT_TRUE(form->statusPanel(1)->text().isEmpty()) << form->statusPanel(1)->text().toStdString();
     }
-    EXPECT_EQ(form->prizeLabel(7)->text(), "12.345.678,90");
-    EXPECT_EQ(form->totalLabel()->text(), "12.345.792,50");
 }
 
 TEST_F(PrizeForm, NoAddressSetTellsSo)

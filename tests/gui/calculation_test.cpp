@@ -11,6 +11,7 @@
 #include <QChartView>
 #include <QStackedBarSeries>
 #include <QTabWidget>
+#include <QValueAxis>
 #include <QFile>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -121,32 +122,58 @@ TEST_F(Calculation, DefaultSettingsFillTwelveRowsThatPassEveryFilter)
     EXPECT_TRUE(p.dialogs.errors.isEmpty());
 }
 
-// The draws-file filters empty the chart's series behind the chart, which is then hidden
-// on the other page: it must show empty once its page is opened.
-TEST_F(Calculation, ChartEmptiedByTheFiltersShowsEmptyOnItsPage)
+// A calculation leaves the last chart it ran on the chart page, whole: with the default
+// settings the overdue numbers, bar for bar as "Ausstehende" draws them, also when its page
+// opens only afterwards; the draws-file filters, which ran after it, take nothing away.
+TEST_F(Calculation, ChartPageShowsTheLastChartTheCalculationRan)
 {
-    auto* series = qobject_cast<QStackedBarSeries*>(zpt::ctl<QChartView>(f, "Chart1")->chart()->series().first());
+    QChart* chart = zpt::ctl<QChartView>(f, "Chart1")->chart();
+    auto* series = qobject_cast<QStackedBarSeries*>(chart->series().first());
     ASSERT_NE(series, nullptr);
-    auto bars = [series] {
-        int n = 0;
-        for (QBarSet* set : series->barSets())
-            n += set->count();
-        return n;
+    struct Shown {
+        QList<QList<qreal>> bars;
+        QString title;
+        bool operator==(const Shown&) const = default;
+    };
+    auto shown = [&] {
+        Shown s;
+        for (QBarSet* set : series->barSets()) {
+            QList<qreal> values;
+            for (int i = 0; i < set->count(); ++i)
+                values << set->at(i);
+            s.bars << values;
+        }
+        s.title = chart->axes(Qt::Horizontal).first()->titleText();
+        return s;
+    };
+    auto valueRange = [&] {
+        auto* axis = qobject_cast<QValueAxis*>(chart->axes(Qt::Vertical).first());
+        return std::make_pair(axis->min(), axis->max());
     };
     // the start-up chart, drawn when its page opens
     f->controls().pages->setCurrentWidget(f->controls().diagramPage);
-    ASSERT_GT(bars(), 0);
+    ASSERT_FALSE(shown().bars.isEmpty());
     f->controls().pages->setCurrentWidget(f->controls().tipPage);
-    calculate();
-    ASSERT_TRUE(f->state().series.points.empty());
-    EXPECT_EQ(f->controls().pages->currentWidget(), f->controls().tipPage);
+
+    zpt::ctl<QAction>(f, "Berechnen1")->trigger();   // Ctrl+R
+    ASSERT_EQ(zpt::statusText(f, 1), "Tipps wurden neu berechnet");
     f->controls().pages->setCurrentWidget(f->controls().diagramPage);
-    EXPECT_EQ(bars(), 0);
-    // a chart drawn later is not undone by the postponed one
+    const Shown afterCalculation = shown();
+    const auto rangeAfterCalculation = valueRange();
+    ASSERT_EQ(f->state().series.count(), 59);
+    EXPECT_TRUE(afterCalculation.title.startsWith("Welche&nbsp;Zahl")) << afterCalculation.title.toStdString();
+
+    f->controls().pages->setCurrentWidget(f->controls().tipPage);
+    zpt::ctl<QAbstractButton>(f, "SpeedButton9")->click();   // "Ausstehende"
+    EXPECT_EQ(f->controls().pages->currentWidget(), f->controls().diagramPage);
+    EXPECT_TRUE(afterCalculation == shown());
+    EXPECT_EQ(rangeAfterCalculation, valueRange());
+
+    // a chart drawn later is not undone by a postponed one
+    f->controls().pages->setCurrentWidget(f->controls().tipPage);
     zpt::ctl<QAbstractButton>(f, "SpeedButton200")->click();
-    f->controls().pages->setCurrentWidget(f->controls().tipPage);
     f->controls().pages->setCurrentWidget(f->controls().diagramPage);
-    EXPECT_GT(bars(), 0);
+    EXPECT_TRUE(shown().title.startsWith("Zahlenverteilung"));
 }
 
 TEST_F(Calculation, SameLuckyNumberGivesTheSameRows)

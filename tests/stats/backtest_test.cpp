@@ -23,7 +23,18 @@ public:
     int stopAfterCycle = 0;       // the user stops after this many cycles (0: never)
     int shows = 0;
     int cyclesDone = 0;
+    zp::BackTestCycleRules rules;
+    // the user changes the settings while the cycle with this index (from 0) runs
+    std::map<int, zp::BackTestCycleRules> changedDuringCycle;
 
+    zp::BackTestCycleRules beginCycle() override
+    {
+        const zp::BackTestCycleRules now = rules;
+        if (changedDuringCycle.count(cyclesBegun))
+            rules = changedDuringCycle[cyclesBegun];
+        ++cyclesBegun;
+        return now;
+    }
     double showDraw(double date) override
     {
         ++shows;
@@ -47,6 +58,7 @@ public:
 private:
     WinClasses now{};
     bool shown = false;
+    int cyclesBegun = 0;
 };
 
 WinClasses classesWith(int hits, int bonus, quint32 n)
@@ -56,15 +68,21 @@ WinClasses classesWith(int hits, int bonus, quint32 n)
     return wc;
 }
 
-zp::ParameterBackTestInput input(double picked, bool threeDays = true, bool onlyAfterThree = false)
+zp::ParameterBackTestInput input(double picked)
 {
     zp::ParameterBackTestInput in;
     in.pickedDate = picked;
     in.today = day(2030, 1, 1);
     in.seed = 4711;
-    in.stepThreeDays = threeDays;
-    in.recalcOnlyAfterThree = onlyAfterThree;
     return in;
+}
+
+zp::BackTestCycleRules rules(bool threeDays, bool onlyAfterThree)
+{
+    zp::BackTestCycleRules r;
+    r.stepThreeDays = threeDays;
+    r.recalcOnlyAfterThree = onlyAfterThree;
+    return r;
 }
 
 // Wednesdays and Saturdays of January 2024
@@ -99,8 +117,9 @@ TEST(ParameterBackTest, SixDayStepsKeepTheWeekdayOfTheFirstDraw)
     zp::RandomGenerator rng;
     d.rng = &rng;
     d.records = fixtures::drawsOn({wed3, sat6, wed10, sat13, wed17});
+    d.rules = rules(false, false);
     zp::BackTestTally t;
-    zp::runParameterBackTest(d, rng, input(wed3, false), t);
+    zp::runParameterBackTest(d, rng, input(wed3), t);
     EXPECT_EQ(d.calculatedAt, (QList<double>{wed3, wed10, wed17}));
 }
 
@@ -159,10 +178,52 @@ TEST(ParameterBackTest, RecalculationOnlyAfterAThree)
     d.classes[sat6] = classesWith(2, 0, 12);   // no three: the next cycle keeps its rows
     d.classes[wed10] = classesWith(3, 1, 1);   // a three: the next cycle calculates
     d.classes[sat13] = classesWith(2, 0, 12);
+    d.rules = rules(true, true);
     zp::BackTestTally t;
-    zp::runParameterBackTest(d, rng, input(wed3, true, true), t);
+    zp::runParameterBackTest(d, rng, input(wed3), t);
     EXPECT_EQ(d.calculatedAt, (QList<double>{wed3, wed10}));
     EXPECT_EQ(t.cycles, 5);
+}
+
+// A day box or "only after a three" changed while a cycle runs: the step and the rule of
+// every later cycle follow it, and the tally counts only the draws the steps reach.
+TEST(ParameterBackTest, SettingsChangedDuringACycleApplyFromTheNext)
+{
+    const double sat20 = day(2024, 1, 20), wed24 = day(2024, 1, 24), sat27 = day(2024, 1, 27);
+    const struct {
+        const char* name;
+        zp::BackTestCycleRules before, after;
+        QList<double> calculatedAt;
+        int cycles;
+        quint32 saturdays;   // rows tallied in the Saturday column of "0x"
+    } cases[] = {
+        // changed during the second cycle (Saturday the 6th): six-day steps from the third,
+        // which keep the weekday they start from
+        {"Wednesday unticked", rules(true, false), rules(false, false),
+         {wed3, sat6, wed10, wed17, wed24, sat27}, 6, 3},
+        {"Wednesday ticked again", rules(false, false), rules(true, false),
+         {wed3, wed10, wed17, sat20, wed24, sat27}, 6, 3},
+        // no row reaches three hits: from the third cycle on the rows are kept
+        {"only after a three ticked", rules(true, false), rules(true, true), {wed3, sat6}, 8, 5},
+        {"only after a three unticked", rules(true, true), rules(true, false),
+         {wed3, wed10, sat13, wed17, sat20, wed24, sat27}, 8, 5},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.name);
+        ScriptedDriver d;
+        zp::RandomGenerator rng;
+        d.rng = &rng;
+        d.records = fixtures::drawsOn({wed3, sat6, wed10, sat13, wed17, sat20, wed24, sat27});
+        for (const zp::DrawRecord& r : d.records)
+            d.classes[r.date] = classesWith(0, 0, 1);
+        d.rules = k.before;
+        d.changedDuringCycle[1] = k.after;
+        zp::BackTestTally t;
+        ASSERT_EQ(zp::runParameterBackTest(d, rng, input(wed3), t), zp::BackTestOutcome::Done);
+        EXPECT_EQ(d.calculatedAt, k.calculatedAt);
+        EXPECT_EQ(t.cycles, k.cycles);
+        EXPECT_EQ(t.counts[0][0], k.saturdays);
+    }
 }
 
 // Every way the cycles can end: the loop returns after few displays, the generator holds
@@ -202,7 +263,8 @@ TEST(ParameterBackTest, WaysTheCyclesEnd)
         d.stopAtCalculation = k.stopAt;
         d.stopAfterCycle = k.stopAfterCycle;
         zp::BackTestTally t;
-        EXPECT_EQ(zp::runParameterBackTest(d, rng, input(k.picked, true, k.onlyAfterThree), t), k.outcome);
+        d.rules = rules(true, k.onlyAfterThree);
+        EXPECT_EQ(zp::runParameterBackTest(d, rng, input(k.picked), t), k.outcome);
         EXPECT_EQ(d.calculatedAt, k.calculatedAt);
         EXPECT_EQ(t.cycles, k.cycles);
         EXPECT_LE(d.shows, int(k.draws.size()) + 2);
@@ -242,7 +304,6 @@ TEST(DirectBackTest, SameSeedSameReport)
         zp::DirectBackTestDriver driver(s, records, rng, setup);
         zp::ParameterBackTestInput in = input(day(2024, 6, 1));
         in.seed = seed;
-        in.stepThreeDays = setup.params.saturdayDraws && setup.params.wednesdayDraws;
         zp::BackTestTally t;
         zp::runParameterBackTest(driver, rng, in, t);
         return std::make_pair(zp::parameterReport(t, s.messages), driver.rows());

@@ -61,18 +61,19 @@ TEST(Prizes, CountTimesQuotaAndTheTotal)
     EXPECT_EQ(*c.prizes[0], QStringLiteral("10,00"));
     EXPECT_EQ(*c.prizes[1], QStringLiteral("0,00"));
     EXPECT_EQ(*c.prizes[2], QStringLiteral("81,00"));
-    EXPECT_EQ(*c.prizes[7], QStringLiteral("1.000.000,00"));
-    EXPECT_EQ(*c.total, QStringLiteral("1.000.091,00"));
+    EXPECT_EQ(*c.prizes[7], QStringLiteral("1000000,00"));
+    EXPECT_EQ(*c.total, QStringLiteral("1000091,00"));
 }
 
-// A jackpot of ten million or more is written out in full and counts in the total.
+// A jackpot of ten million or more is written in the general form and counts in the total
+// as it reads.
 TEST(Prizes, AJackpotCountsInTheTotal)
 {
     const Texts counts{"1", "1", "1", "1", "1", "1", "1", "1"};
     const Texts quotas{"10", "20", "40", "20", "10", "6,80", "6,80", "12345678,90"};
     const zp::PrizeComputation c = zp::computePrizes(counts, quotas, Texts{});
-    EXPECT_EQ(*c.prizes[7], QStringLiteral("12.345.678,90"));
-    EXPECT_EQ(*c.total, QStringLiteral("12.345.792,50"));
+    EXPECT_EQ(*c.prizes[7], QStringLiteral("1,234568E07"));
+    EXPECT_EQ(*c.total, QStringLiteral("12345793,60"));
 }
 
 TEST(Prizes, ANonNumberEndsTheComputationWhereItStands)
@@ -93,21 +94,39 @@ TEST(Prizes, ANonNumberEndsTheComputationWhereItStands)
     EXPECT_FALSE(d.prizes[0]);
 }
 
-TEST(Prizes, MoneyFormatReadsBack)
+// The platform's fixed format: two decimals after rounding to the significant digits, no
+// thousands, and the general form beyond them; whatever it writes reads back as written.
+TEST(Prizes, MoneyAsTheFixedFormatWritesIt)
 {
     const struct {
         double value;
+        int precision;
         const char* text;
     } cases[] = {
-        {0, "0,00"},           {12.346, "12,35"},           {999.5, "999,50"},           {1000, "1.000,00"},
-        {123456.789, "123.456,79"}, {12345678.9, "12.345.678,90"}, {2e9, "2.000.000.000,00"}, {-1234.5, "-1.234,50"},
-        {-0.001, "0,00"},
+        {0, 7, "0,00"},
+        {12.346, 7, "12,35"},
+        {1000, 7, "1000,00"},
+        {123456.789, 7, "123456,80"},
+        {3703703.4, 7, "3703703,00"},
+        {9999999, 7, "9999999,00"},
+        {9999999.6, 7, "1E07"},
+        {12345678.9, 7, "1,234568E07"},
+        {20000000, 7, "2E07"},
+        {21500020, 9, "21500020,00"},
+        {12345793.6, 9, "12345793,60"},
+        {1234567890, 9, "1,23456789E09"},
+        {-1234.5, 7, "-1234,50"},
+        {-0.001, 7, "0,00"},
     };
     for (const auto& c : cases) {
-        const QString text = zp::formatMoney(c.value);
+        const QString text = zp::formatMoney(c.value, c.precision);
         EXPECT_EQ(text, QString::fromLatin1(c.text)) << c.value;
-        EXPECT_NEAR(zp::readMoney(text).value_or(-1), c.value, 0.005) << c.text;
+        const std::optional<double> back = zp::readMoney(text);
+        ASSERT_TRUE(back) << c.text;
+        EXPECT_EQ(zp::formatMoney(*back, c.precision), text);
     }
+    EXPECT_EQ(zp::readMoney(QStringLiteral("1,234568E07")), 12345680.0);
+    EXPECT_FALSE(zp::readMoney(QStringLiteral("1.234.568,00")));
 }
 
 TEST(QuotaAddress, PathAppendedToAServerAddress)

@@ -117,7 +117,7 @@ CalculationResult::Outcome CalculationController::calculate(QString* errorOut)
         else
             Dialogs::current().showError(error);
     }
-    // the draws-file filters may have emptied the chart's series
+    // the chart shows the statistic the calculation ran last
     view_.chartSeriesChanged();
     if (outcome != CalculationResult::Outcome::Done) {
         restore();

@@ -56,16 +56,18 @@ public:
         direct_.setObserver(this);
     }
 
-    double showDraw(double date) override { return direct_.showDraw(date); }
-    bool drawShown() const override { return direct_.drawShown(); }
-    bool calculate() override
+    BackTestCycleRules beginCycle() override
     {
-        // a setting or a lock changed meanwhile counts from this calculation on
+        // a setting or a lock changed meanwhile counts from this cycle on: its step, whether
+        // it calculates, and its calculation
         const DirectBackTestDriver::Setup setup = windowSetup(c_, rows_, direct_.rows());
         state_.maxRuns = qint32(setup.maxRuns);
         direct_.setSetup(setup);
-        return direct_.calculate();
+        return direct_.beginCycle();
     }
+    double showDraw(double date) override { return direct_.showDraw(date); }
+    bool drawShown() const override { return direct_.drawShown(); }
+    bool calculate() override { return direct_.calculate(); }
     std::array<std::array<quint32, 2>, 7> winClasses() const override { return direct_.winClasses(); }
     bool cycleDone() override
     {
@@ -200,8 +202,6 @@ void BackTestController::backTestRun()
     in.seed = *seed;
     const Wording statusBefore[2] = {c_.statusWording(0), c_.statusWording(1)};
     c_.setStatusWording(1, [&m, seed = in.seed] { return m[31] + QLatin1Char(' ') + QString::number(seed); });
-    in.stepThreeDays = c_.box(&CalcParams::saturdayDraws)->isChecked() && c_.box(&CalcParams::wednesdayDraws)->isChecked();
-    in.recalcOnlyAfterThree = c_.box(&CalcParams::recalcOnlyAfterThree)->isChecked();
 
     // A stopped back-test leaves the rows the user saw before it: a close right after
     // would store the rows of a run cut short.
