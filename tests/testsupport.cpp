@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QStringEncoder>
 
 TestHome::TestHome() : dir_(std::make_unique<QTemporaryDir>())
 {
@@ -37,4 +38,16 @@ QByteArray TestHome::readFile(const QString& name) const
     if (!f.open(QIODevice::ReadOnly))
         return {};
     return f.readAll();
+}
+
+QByteArray windowsText(const QString& text, const char* encoding)
+{
+    const QByteArray name(encoding);
+    if (name == "UTF-8-BOM")
+        return "\xEF\xBB\xBF" + text.toUtf8();
+    const bool bom = name.startsWith("UTF-16");
+    QStringEncoder encoder(encoding, bom ? QStringEncoder::Flag::WriteBom : QStringEncoder::Flag::Default);
+    if (!encoder.isValid())
+        qFatal("unknown encoding %s", encoding);
+    return encoder(text);
 }

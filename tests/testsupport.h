@@ -20,3 +20,7 @@ private:
     QByteArray oldConfigHome_;
     bool hadConfigHome_ = false;
 };
+
+// Text as a Windows program writes it: "UTF-16LE" or "UTF-16BE" (Notepad's "Unicode", with
+// byte-order mark), "UTF-8-BOM", "windows-1252" or "UTF-8".
+QByteArray windowsText(const QString& text, const char* encoding);

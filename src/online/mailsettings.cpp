@@ -40,8 +40,13 @@ MailSettingsLoad MailSettingsFile::load() const
 {
     MailSettingsLoad out;
     IniFile ini;
-    if (!ini.load(path_)) {
-        out.warnings << translate(QStringLiteral("Die E-Mail-Einstellungen %1 können nicht gelesen werden.")).arg(path_);
+    QString readError;
+    if (!ini.load(path_, &readError)) {
+        QString note = translate(QStringLiteral("Die E-Mail-Einstellungen %1 können nicht gelesen werden.")).arg(path_);
+        // says why the fields are empty and the close leaves the file alone
+        if (ini.undecodable())
+            note += QLatin1Char(' ') + readError;
+        out.warnings << note;
         return out;
     }
     if (ini.unclosedSections() > 0)

@@ -32,7 +32,8 @@ public:
     static QString defaultPath();
     QString path() const { return path_; }
 
-    // A missing file or key gives empty values; never fails. Values are read as written.
+    // A missing file or key gives empty values; never fails. Values as the Windows profile
+    // functions read them (platform/inifile).
     MailSettingsLoad load() const;
 
     // Writes the six keys through the safe write; the other lines of the file stay as they

@@ -6,6 +6,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QStringDecoder>
 
 namespace zp {
 
@@ -13,101 +14,63 @@ namespace {
 
 QString unreadableText() { return translate(QStringLiteral("Die Datei „%1“ konnte nicht gelesen werden.")); }
 
-int hexValue(QChar c)
+QString undecodableText()
 {
-    const char16_t u = c.unicode();
-    if (u >= '0' && u <= '9')
-        return u - '0';
-    if (u >= 'a' && u <= 'f')
-        return u - 'a' + 10;
-    if (u >= 'A' && u <= 'F')
-        return u - 'A' + 10;
-    return -1;
+    return translate(QStringLiteral("Die Datei „%1“ enthält Zeichen, die nicht gelesen werden können; sie wird nicht "
+                                    "überschrieben."));
 }
 
-// The escapes of the program's quoted form (those QSettings writes). Empty when s holds a
-// bare '"' or a backslash that starts none of them: then it was not written that way.
-std::optional<QString> unescape(const QString& s)
+// What the profile functions take off around a value; line ends never reach here.
+bool isBlank(QChar c)
 {
-    QString out;
-    out.reserve(s.size());
-    const qsizetype n = s.size();
-    for (qsizetype i = 0; i < n; ++i) {
-        const QChar c = s[i];
-        if (c == u'"')
-            return std::nullopt;
-        if (c != u'\\') {
-            out += c;
-            continue;
-        }
-        if (++i >= n)
-            return std::nullopt;
-        const char16_t e = s[i].unicode();
-        switch (e) {
-        case 'a': out += QChar(u'\a'); break;
-        case 'b': out += QChar(u'\b'); break;
-        case 'f': out += QChar(u'\f'); break;
-        case 'n': out += QChar(u'\n'); break;
-        case 'r': out += QChar(u'\r'); break;
-        case 't': out += QChar(u'\t'); break;
-        case 'v': out += QChar(u'\v'); break;
-        case '"': case '\\': out += QChar(e); break;
-        case '0': out += QChar(u'\0'); break;
-        case 'x': {
-            uint v = 0;
-            qsizetype digits = 0;
-            while (i + 1 < n && hexValue(s[i + 1]) >= 0 && digits < 4) {
-                v = v * 16 + uint(hexValue(s[++i]));
-                ++digits;
-            }
-            if (digits == 0)
-                return std::nullopt;
-            out += QChar(char16_t(v));
-            break;
-        }
-        default:
-            return std::nullopt;
-        }
+    return c == u' ' || c == u'\t' || c == u'\v' || c == u'\f';
+}
+
+QString trimBlanks(const QString& s)
+{
+    qsizetype b = 0;
+    qsizetype e = s.size();
+    while (b < e && isBlank(s[b]))
+        ++b;
+    while (e > b && isBlank(s[e - 1]))
+        --e;
+    return s.mid(b, e - b);
+}
+
+bool enclosedInQuotes(const QString& s)
+{
+    return s.size() >= 2 && (s.front() == u'"' || s.front() == u'\'') && s.back() == s.front();
+}
+
+QString fromUtf16(const QByteArray& bytes, bool bigEndian)
+{
+    // code unit by code unit, so even a lone surrogate is written back as it stood
+    QString out(bytes.size() / 2, Qt::Uninitialized);
+    for (qsizetype i = 0; i < out.size(); ++i) {
+        const auto hi = uchar(bytes[2 * i + (bigEndian ? 0 : 1)]);
+        const auto lo = uchar(bytes[2 * i + (bigEndian ? 1 : 0)]);
+        out[i] = QChar(char16_t(hi << 8 | lo));
     }
     return out;
 }
 
-QString escape(const QString& s)
+QByteArray toUtf16(const QString& text, bool bigEndian)
 {
-    QString out;
-    bool afterHex = false;
-    for (const QChar c : s) {
-        const char16_t u = c.unicode();
-        const bool hexDigit = hexValue(c) >= 0;
-        switch (u) {
-        case '\a': out += QStringLiteral("\\a"); break;
-        case '\b': out += QStringLiteral("\\b"); break;
-        case '\f': out += QStringLiteral("\\f"); break;
-        case '\n': out += QStringLiteral("\\n"); break;
-        case '\r': out += QStringLiteral("\\r"); break;
-        case '\t': out += QStringLiteral("\\t"); break;
-        case '\v': out += QStringLiteral("\\v"); break;
-        case '"': out += QStringLiteral("\\\""); break;
-        case '\\': out += QStringLiteral("\\\\"); break;
-        default:
-            // a digit right after a hex escape would be read as part of it
-            if (u < 0x20 || u == 0x7F || (afterHex && hexDigit)) {
-                out += QStringLiteral("\\x") + QString::number(u, 16);
-                afterHex = true;
-                continue;
-            }
-            out += c;
-        }
-        afterHex = false;
+    QByteArray out(text.size() * 2, Qt::Uninitialized);
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t u = text[i].unicode();
+        out[2 * i + (bigEndian ? 0 : 1)] = char(u >> 8);
+        out[2 * i + (bigEndian ? 1 : 0)] = char(u & 0xFF);
     }
     return out;
 }
 
-QString dropAtPrefix(QString s)
+std::optional<QString> strictUtf8(const QByteArray& bytes)
 {
-    // the quoted form doubles a leading "@", as QSettings does for its own type marks
-    if (s.startsWith(QStringLiteral("@@")))
-        s.remove(0, 1);
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
+    QString s = utf8(bytes);
+    if (utf8.hasError())
+        return std::nullopt;
     return s;
 }
 
@@ -140,35 +103,46 @@ qsizetype keyLine(const QString& line, QString* key)
 
 QString decodeIniValue(const QString& written)
 {
-    // Only the program's own quoted form carries escapes; an unquoted value stands as
-    // written, backslashes included (domain user names, Windows paths).
-    if (written.size() >= 2 && written.startsWith(u'"') && written.endsWith(u'"')) {
-        const QString inner = written.mid(1, written.size() - 2);
-        if (const auto v = unescape(inner))
-            return dropAtPrefix(*v);
-        return inner;
-    }
-    return written;
+    const QString v = trimBlanks(written);
+    return enclosedInQuotes(v) ? v.mid(1, v.size() - 2) : v;
 }
 
 QString encodeIniValue(const QString& value)
 {
-    // Quoted only where the value as it stands would not come back: a line break or other
-    // control character, or quotes around the whole value, which reading takes off.
-    bool plain = !(value.size() >= 2 && value.startsWith(u'"') && value.endsWith(u'"'));
-    for (const QChar c : value)
-        if (c.unicode() < 0x20 || c.unicode() == 0x7F)
-            plain = false;
-    if (plain)
-        return value;
-    const QString marked = value.startsWith(u'@') ? QStringLiteral("@") + value : value;
-    return QLatin1Char('"') + escape(marked) + QLatin1Char('"');
+    QString v = value;
+    v.remove(u'\r');
+    v.remove(u'\n');
+    if (!v.isEmpty() && (isBlank(v.front()) || isBlank(v.back()) || enclosedInQuotes(v)))
+        return QLatin1Char('"') + v + QLatin1Char('"');
+    return v;
 }
 
-void IniFile::parse(const QByteArray& bytes)
+bool IniFile::parse(const QByteArray& bytes)
 {
-    crlf_ = bytes.contains("\r\n");
-    lines_ = text::splitLines(text::decode(bytes));
+    lines_.clear();
+    crlf_ = false;
+    undecodable_ = false;
+    std::optional<QString> text;
+    if (bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF")) {
+        encoding_ = bytes.startsWith("\xFF\xFE") ? IniEncoding::Utf16LE : IniEncoding::Utf16BE;
+        if (bytes.size() % 2 == 0)
+            text = fromUtf16(bytes.mid(2), encoding_ == IniEncoding::Utf16BE);
+    } else if (bytes.startsWith("\xEF\xBB\xBF")) {
+        encoding_ = IniEncoding::Utf8Bom;
+        text = strictUtf8(bytes.mid(3));
+    } else {
+        text = strictUtf8(bytes);
+        encoding_ = text ? IniEncoding::Utf8 : IniEncoding::Windows1252;
+        if (!text)
+            text = text::decodeCp1252(bytes);
+    }
+    if (!text) {
+        undecodable_ = true;
+        return false;
+    }
+    crlf_ = text->contains(QStringLiteral("\r\n"));
+    lines_ = text::splitLines(*text);
+    return true;
 }
 
 QByteArray IniFile::serialize() const
@@ -177,6 +151,23 @@ QByteArray IniFile::serialize() const
     QString out;
     for (const QString& l : lines_)
         out += l + eol;
+    switch (encoding_) {
+    case IniEncoding::Utf16LE:
+        return QByteArrayLiteral("\xFF\xFE") + toUtf16(out, false);
+    case IniEncoding::Utf16BE:
+        return QByteArrayLiteral("\xFE\xFF") + toUtf16(out, true);
+    case IniEncoding::Utf8Bom:
+        return QByteArrayLiteral("\xEF\xBB\xBF") + out.toUtf8();
+    case IniEncoding::Windows1252: {
+        // a value typed in another script is kept; the file then becomes UTF-8
+        QByteArray bytes;
+        if (text::encodeCp1252(out, &bytes))
+            return bytes;
+        return out.toUtf8();
+    }
+    case IniEncoding::Utf8:
+        break;
+    }
     return out.toUtf8();
 }
 
@@ -184,6 +175,8 @@ bool IniFile::load(const QString& path, QString* error)
 {
     lines_.clear();
     crlf_ = false;
+    encoding_ = IniEncoding::Utf8;
+    undecodable_ = false;
     const QFileInfo info(path);
     if (!info.exists())
         return true;
@@ -199,12 +192,21 @@ bool IniFile::load(const QString& path, QString* error)
             *error = unreadableText().arg(path);
         return false;
     }
-    parse(bytes);
+    if (!parse(bytes)) {
+        if (error)
+            *error = undecodableText().arg(path);
+        return false;
+    }
     return true;
 }
 
 bool IniFile::save(const QString& path, QString* error) const
 {
+    if (undecodable_) {
+        if (error)
+            *error = undecodableText().arg(path);
+        return false;
+    }
     return writeFileAtomically(path, serialize(), error);
 }
 
@@ -241,6 +243,8 @@ void IniFile::setValue(const QString& section, const QString& key, const QString
     const QList<Found> hits = find(section, key);
     if (!hits.isEmpty()) {
         const Found first = hits.first();
+        if (decodeIniValue(lines_[first.line].mid(first.eq + 1)) == decodeIniValue(encodeIniValue(value)))
+            return;
         for (qsizetype h = hits.size() - 1; h > 0; --h)
             lines_.removeAt(hits[h].line);
         lines_[first.line] = lines_[first.line].left(first.eq + 1) + encodeIniValue(value);

@@ -5,6 +5,8 @@
 #include <QFile>
 #include <QStringDecoder>
 
+#include <algorithm>
+
 #include <cerrno>
 #include <fcntl.h>
 #include <unistd.h>
@@ -21,6 +23,8 @@ constexpr char16_t kCp1252High[32] = {
     0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
 };
 
+} // namespace
+
 QString decodeCp1252(const QByteArray& bytes)
 {
     QString out;
@@ -34,7 +38,24 @@ QString decodeCp1252(const QByteArray& bytes)
     }
     return out;
 }
-} // namespace
+
+bool encodeCp1252(const QString& text, QByteArray* out)
+{
+    out->clear();
+    out->reserve(text.size());
+    for (const QChar c : text) {
+        const char16_t u = c.unicode();
+        if (u < 0x80 || (u >= 0xA0 && u <= 0xFF)) {
+            out->append(char(u));
+            continue;
+        }
+        const auto* hit = std::find(std::begin(kCp1252High), std::end(kCp1252High), u);
+        if (hit == std::end(kCp1252High))
+            return false;
+        out->append(char(0x80 + (hit - std::begin(kCp1252High))));
+    }
+    return true;
+}
 
 QString decode(const QByteArray& bytes)
 {

@@ -8,6 +8,10 @@
 namespace zp::text {
 
 QString decode(const QByteArray& bytes);
+// Windows-1252 both ways. The five bytes it leaves undefined stand for their own code
+// point, so any bytes come back unchanged. False when a character has no byte there.
+QString decodeCp1252(const QByteArray& bytes);
+bool encodeCp1252(const QString& text, QByteArray* out);
 // Lines split at LF, CR LF or CR; a final line end does not add an empty line.
 QStringList splitLines(const QString& text);
 // false when the file cannot be opened

@@ -2,10 +2,13 @@
 #include "online/mailtestsupport.h"
 #include "doubles.h"
 #include "platform/ui/filedialogs.h"
+#include "platform/inifile.h"
 #include "platform/secretbox.h"
 #include "testsupport.h"
 
 #include <QCheckBox>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QEventLoop>
 #include <QJsonArray>
 #include <QLabel>
@@ -214,12 +217,100 @@ TEST_F(MailFormTest, BackslashValuesOfTheSettingsFileAreShownSentAndKept)
     EXPECT_EQ(TMailerForm(nullptr, ini).LEdPass->text(), QStringLiteral("C:\\temp\\x41"));
 }
 
+// Settings files as Windows programs write them: the values the profile functions read are
+// shown, log in at the server and address the mail; the close writes the file back in its
+// own encoding with every line but the password's as it stood.
+TEST_F(MailFormTest, SettingsFilesFromWindowsAreShownSentAndWrittenBackAsTheyStood)
+{
+    const struct {
+        const char* encoding;
+        const char* logins;   // the User and Pass lines
+        const char* user;
+        const char* pass;
+    } cases[] = {
+        {"UTF-16LE", "User = nina\r\nPass = geheim\t\r\n", "nina", "geheim"},
+        {"UTF-16BE", "User=\"CORP\\nina\"\r\nPass='C:\\temp\\x41'\r\n", "CORP\\nina", "C:\\temp\\x41"},
+        {"windows-1252", "User=nina\r\nPass = \" grün€ \"\r\n", "nina", " grün€ "},
+        {"UTF-8-BOM", "User = \"CORP\\tnina\" \r\nPass=Grüße\r\n", "CORP\\tnina", "Grüße"},
+    };
+    for (const auto& c : cases) {
+        const QString user = QString::fromUtf8(c.user);
+        const QString pass = QString::fromUtf8(c.pass);
+        SmtpTestServer server({.user = user, .password = pass, .authRequired = true});
+        ASSERT_TRUE(server.ok()) << server.error().toStdString();
+        const QString text = QStringLiteral("; Einstellungen für den Versand\r\n[SMTP]\r\nHost = %1\r\n").arg(server.hostField())
+                             + QString::fromUtf8(c.logins)
+                             + QStringLiteral("Notiz=Grüße\r\n\r\n[MAIL]\r\nFrom = nina@example.org \r\nTo=an@example.org\r\n"
+                                              "CC = \"Müller, Eva\" <eva@example.org>\r\n");
+        writeAll(ini, windowsText(text, c.encoding));
+
+        dialogs.errors.clear();
+        TMailerForm f(nullptr, ini);
+        EXPECT_EQ(f.ledHost->text(), server.hostField()) << c.encoding;
+        EXPECT_EQ(f.LedUser->text(), user) << c.encoding;
+        EXPECT_EQ(f.LEdPass->text(), pass) << c.encoding;
+        EXPECT_EQ(f.ledFrom->text(), QStringLiteral("nina@example.org")) << c.encoding;
+        EXPECT_EQ(f.ledTo->text(), QStringLiteral("an@example.org")) << c.encoding;
+        EXPECT_EQ(f.ledCC->text(), QStringLiteral("\"Müller, Eva\" <eva@example.org>")) << c.encoding;
+        EXPECT_EQ(f.StatusMemo->toPlainText(), QStringLiteral("Status...\n")) << c.encoding;
+
+        f.Body->setPlainText(QStringLiteral("Hallo"));
+        f.show();
+        EXPECT_TRUE(sendAndWait(f)) << c.encoding << dialogs.errors.join(" | ").toStdString();
+        EXPECT_EQ(server.events().filter(QStringLiteral("AUTH")), QStringList{QStringLiteral("AUTH LOGIN ok")}) << c.encoding;
+        ASSERT_EQ(server.messages().size(), 1) << c.encoding;
+        EXPECT_EQ(server.messages().first().value(QStringLiteral("rcpt_tos")).toArray(),
+                  QJsonArray({QStringLiteral("an@example.org"), QStringLiteral("eva@example.org")}))
+            << c.encoding;
+        EXPECT_FALSE(f.isVisible()) << c.encoding;
+
+        // the close saved: the same bytes, but for the password, now protected
+        IniFile written;
+        ASSERT_TRUE(written.load(ini)) << c.encoding;
+        const QString storedPass = written.value(QStringLiteral("SMTP"), QStringLiteral("Pass")).value_or(QString());
+        EXPECT_TRUE(isProtectedSecret(storedPass)) << c.encoding;
+        QStringList lines = text.split(QStringLiteral("\r\n"));
+        for (QString& line : lines)
+            if (line.startsWith(QStringLiteral("Pass")))
+                line = line.left(line.indexOf(u'=') + 1) + storedPass;
+        EXPECT_EQ(readAll(ini), windowsText(lines.join(QStringLiteral("\r\n")), c.encoding)) << c.encoding;
+
+        const TMailerForm again(nullptr, ini);
+        EXPECT_EQ(again.LedUser->text(), user) << c.encoding;
+        EXPECT_EQ(again.LEdPass->text(), pass) << c.encoding;
+    }
+}
+
+// One value per line in the settings file, and no tab in a server, a user name or an address.
+TEST_F(MailFormTest, LineBreaksAndTabsPastedIntoServerUserOrAddressAreDropped)
+{
+    TMailerForm f(nullptr, ini);
+    f.show();
+    for (QLineEdit* e : {f.ledHost, f.LedUser, f.ledFrom, f.ledTo, f.ledCC}) {
+        e->setText(QStringLiteral("ab"));
+        e->setCursorPosition(1);
+        QGuiApplication::clipboard()->setText(QStringLiteral("\tx\r\ny\n"));
+        e->paste();
+        EXPECT_EQ(e->text(), QStringLiteral("axyb")) << e->objectName().toStdString();
+        EXPECT_EQ(e->cursorPosition(), 3) << e->objectName().toStdString();
+    }
+    f.close();
+    IniFile written;
+    ASSERT_TRUE(written.load(ini));
+    EXPECT_EQ(written.value(QStringLiteral("SMTP"), QStringLiteral("User")), QStringLiteral("axyb"));
+    EXPECT_EQ(written.value(QStringLiteral("MAIL"), QStringLiteral("CC")), QStringLiteral("axyb"));
+}
+
 TEST_F(MailFormTest, FailuresKeepTheFormOpenWithWhatWasTyped)
 {
     SmtpTestServer plain({.starttls = false});
     ASSERT_TRUE(plain.ok()) << plain.error().toStdString();
     SmtpTestServer refusing({.refuse = {"an@example.org"}});
     ASSERT_TRUE(refusing.ok()) << refusing.error().toStdString();
+    SmtpTestServer otherPassword({.user = "hans", .password = "anders", .authRequired = true});
+    ASSERT_TRUE(otherPassword.ok()) << otherPassword.error().toStdString();
+    SmtpTestServer dropping({.drop = "data"});
+    ASSERT_TRUE(dropping.ok()) << dropping.error().toStdString();
     const struct {
         const char* what;
         QString host;
@@ -229,6 +320,11 @@ TEST_F(MailFormTest, FailuresKeepTheFormOpenWithWhatWasTyped)
         {"no STARTTLS", plain.hostField(), QStringLiteral("an@example.org"), QStringLiteral("STARTTLS")},
         {"every recipient refused", refusing.hostField(), QStringLiteral("an@example.org"),
          QStringLiteral("alle Empfänger abgelehnt")},
+        // the server was reached, and still the form stays open for another try
+        {"login refused", otherPassword.hostField(), QStringLiteral("an@example.org"),
+         QStringLiteral("hat die Anmeldung abgelehnt")},
+        {"connection dropped during DATA", dropping.hostField(), QStringLiteral("an@example.org"),
+         QStringLiteral("unterbrochen")},
         {"bad recipient list", plain.hostField(), QStringLiteral("an@example.org;; falsch@"), QStringLiteral("falsch@")},
         {"bad host field", QStringLiteral("smtp.example.org:99999"), QStringLiteral("an@example.org"),
          QStringLiteral("Portnummer")},

@@ -129,6 +129,23 @@ TEST_F(MailSettingsTest, OddAndDamagedFilesGiveWhatCanBeReadAndNeverCrash)
     }
 }
 
+// Notepad's "Unicode" cut short by a byte: nothing can be trusted, so nothing is written.
+TEST_F(MailSettingsTest, AFileWhoseTextCannotBeDecodedIsNeverOverwritten)
+{
+    const QByteArray bytes = windowsText(QStringLiteral("[SMTP]\r\nHost=smtp.example.org\r\nNotiz=Grüße\r\n"), "UTF-16LE") + 'x';
+    writeAll(ini, bytes);
+    MailSettingsFile file(ini);
+    const MailSettingsLoad load = file.load();
+    expectSame(load.values, MailSettings{});
+    ASSERT_EQ(load.warnings.size(), 1);
+    EXPECT_TRUE(load.warnings.first().contains(QStringLiteral("nicht überschrieben"))) << load.warnings.first().toStdString();
+
+    QString error;
+    EXPECT_FALSE(file.save(sample(), &error));
+    EXPECT_TRUE(error.contains(QStringLiteral("nicht überschrieben"))) << error.toStdString();
+    EXPECT_EQ(readAll(ini), bytes);
+}
+
 TEST_F(MailSettingsTest, UnwritablePlacesAreReportedAndThePasswordNeverGoesOutClear)
 {
     // a plain file where the folder should be
@@ -184,6 +201,8 @@ const QString kTypedValues[] = {
     QStringLiteral("a;b"),
     QStringLiteral("pa\"ss"),
     QStringLiteral("\"ganz in Anführung\""),
+    QStringLiteral("'einfach'"),
+    QStringLiteral(" \"x\" "),
     QStringLiteral("x=y=z"),
     QStringLiteral("#kein Kommentar"),
     QStringLiteral(";auch keiner"),
@@ -215,9 +234,11 @@ TEST_F(MailSettingsTest, EveryValueComesBackAsTypedAfterOpenAndClose)
         ASSERT_TRUE(file.save(allFields(v))) << v.toStdString();
         const QByteArray first = readAll(ini);
         // a value stands in the file as typed, backslashes included, as other programs expect
-        // it; only a tab or quotes around the whole value need the quoted form
-        if (!v.contains(u'\t') && !(v.startsWith(u'"') && v.endsWith(u'"')))
-            EXPECT_TRUE(first.contains("\nCC=" + v.toUtf8() + "\n")) << first.constData();
+        // it; one with blanks at an end or quotes around it gets one more pair of quotes
+        const bool blankAtEnd = !v.isEmpty() && (v.front().isSpace() || v.back().isSpace());
+        const bool enclosed = v.size() >= 2 && (v.front() == u'"' || v.front() == u'\'') && v.back() == v.front();
+        const QByteArray stands = blankAtEnd || enclosed ? '"' + v.toUtf8() + '"' : v.toUtf8();
+        EXPECT_TRUE(first.contains("\nCC=" + stands + "\n")) << first.constData();
         IniFile written;
         written.parse(first);
         EXPECT_EQ(isProtectedSecret(written.value(QStringLiteral("SMTP"), QStringLiteral("Pass")).value_or(QString())),
@@ -239,21 +260,26 @@ TEST_F(MailSettingsTest, EveryValueComesBackAsTypedAfterOpenAndClose)
     }
 }
 
-TEST_F(MailSettingsTest, ValuesTheProgramWroteQuotedBeforeKeepTheirValues)
+// Quotes around a value go and nothing else: no escapes, also in the quoted form earlier
+// versions wrote; saved again, every line stands as it did.
+TEST_F(MailSettingsTest, QuotedValuesLoseTheirQuotesAndNothingElse)
 {
-    // earlier versions quoted and escaped every value with a backslash sequence in it
-    writeAll(ini, "[SMTP]\nHost=DOMAIN\\hans\nUser=\"CORP\\\\nina\"\nPass=\"C:\\\\temp\\\\x41\"\n[MAIL]\n"
-                  "From=\"@@@at\"\nTo=\"tab\\there\"\nCC=\"\\\"ganz in Anführung\\\"\"\n");
+    const QByteArray written = "[SMTP]\nHost=DOMAIN\\hans\nUser=\"CORP\\\\nina\"\nPass=\"C:\\\\temp\\\\x41\"\n[MAIL]\n"
+                               "From=\"@@@at\"\nTo=\"tab\\there\"\nCC=\"\\\"ganz in Anführung\\\"\"\n";
+    writeAll(ini, written);
     MailSettingsFile file(ini);
     const MailSettingsLoad load = file.load();
     EXPECT_TRUE(load.warnings.isEmpty());
-    expectSame(load.values, {QStringLiteral("DOMAIN\\hans"), QStringLiteral("CORP\\nina"), QStringLiteral("C:\\temp\\x41"),
-                             QStringLiteral("@@at"), QStringLiteral("tab\there"), QStringLiteral("\"ganz in Anführung\"")});
-    // saved again, the values without need of quotes stand as they are
+    expectSame(load.values, {QStringLiteral("DOMAIN\\hans"), QStringLiteral("CORP\\\\nina"), QStringLiteral("C:\\\\temp\\\\x41"),
+                             QStringLiteral("@@@at"), QStringLiteral("tab\\there"),
+                             QStringLiteral("\\\"ganz in Anführung\\\"")});
     ASSERT_TRUE(file.save(load.values));
-    const QByteArray bytes = readAll(ini);
-    EXPECT_TRUE(bytes.contains("\nUser=CORP\\nina\n")) << bytes.constData();
-    EXPECT_TRUE(bytes.contains("\nFrom=@@at\n")) << bytes.constData();
+    const QList<QByteArray> before = written.split('\n');
+    const QList<QByteArray> after = readAll(ini).split('\n');
+    ASSERT_EQ(after.size(), before.size());
+    for (qsizetype i = 0; i < before.size(); ++i)
+        if (!before[i].startsWith("Pass="))
+            EXPECT_EQ(after[i], before[i]);
     expectSame(file.load().values, load.values);
 }
 

@@ -356,6 +356,8 @@ Die Datei wäre zu groß.
 Plik byłby za duży.
 Die Datei „%1“ endet mitten in einem Eintrag; der letzte Eintrag wurde übergangen.
 Plik „%1” kończy się w środku wpisu; ostatni wpis został pominięty.
+Die Datei „%1“ enthält Zeichen, die nicht gelesen werden können; sie wird nicht überschrieben.
+Plik „%1” zawiera znaki, których nie można odczytać; nie zostanie nadpisany.
 Die Datei „%1“ enthält keine Ziehung.
 Plik „%1” nie zawiera żadnego losowania.
 Die Datei „%1“ enthält nur %2 von %3 Einträgen.

@@ -356,6 +356,8 @@ Die Datei wäre zu groß.
 Файл был бы слишком большим.
 Die Datei „%1“ endet mitten in einem Eintrag; der letzte Eintrag wurde übergangen.
 Файл «%1» обрывается посреди записи; последняя запись пропущена.
+Die Datei „%1“ enthält Zeichen, die nicht gelesen werden können; sie wird nicht überschrieben.
+Файл «%1» содержит символы, которые невозможно прочитать; он не будет перезаписан.
 Die Datei „%1“ enthält keine Ziehung.
 Файл «%1» не содержит ни одного тиража.
 Die Datei „%1“ enthält nur %2 von %3 Einträgen.

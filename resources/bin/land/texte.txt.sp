@@ -356,6 +356,8 @@ Die Datei wäre zu groß.
 El archivo sería demasiado grande.
 Die Datei „%1“ endet mitten in einem Eintrag; der letzte Eintrag wurde übergangen.
 El archivo «%1» termina en mitad de una entrada; se ha omitido la última entrada.
+Die Datei „%1“ enthält Zeichen, die nicht gelesen werden können; sie wird nicht überschrieben.
+El archivo «%1» contiene caracteres que no se pueden leer; no se sobrescribirá.
 Die Datei „%1“ enthält keine Ziehung.
 El archivo «%1» no contiene ningún sorteo.
 Die Datei „%1“ enthält nur %2 von %3 Einträgen.

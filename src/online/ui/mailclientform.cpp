@@ -16,6 +16,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QThread>
 #include <QVBoxLayout>
 
@@ -143,6 +144,19 @@ void TMailerForm::buildControls()
     bottom->addWidget(btnSendMail, 0, Qt::AlignBottom);
     outer->addLayout(bottom);
 
+    // A value of the settings file is one line, and a server, user name or address has no use
+    // for a tab either: a line break or tab pasted into one is dropped at once, so the field
+    // shows what is sent and stored.
+    for (QLineEdit* edit : {ledHost, LedUser, ledFrom, ledTo, ledCC})
+        connect(edit, &QLineEdit::textEdited, edit, [edit](const QString& text) {
+            static const QRegularExpression breaks(QStringLiteral("[\\r\\n\\t]"));
+            if (!text.contains(breaks))
+                return;
+            const int cursor = edit->cursorPosition();
+            const int before = int(text.left(cursor).count(breaks));
+            edit->setText(QString(text).remove(breaks));
+            edit->setCursorPosition(cursor - before);
+        });
     connect(btnSendMail, &QPushButton::clicked, this, &TMailerForm::btnSendMailClick);
     connect(btnAttachment, &QPushButton::clicked, this, &TMailerForm::btnAttachmentClick);
     connect(MailFormHTMLButton, &QPushButton::clicked, this, &TMailerForm::MailFormHTMLButtonClick);
