@@ -5,7 +5,9 @@
 #include "app/languageswitch.h"
 #include "core/messagetexts.h"
 #include "core/ui/framecontroller.h"
+#include "calc/ui/calculationcontroller.h"
 #include "draws/ui/drawnavigator.h"
+#include "stats/ui/backtestcontroller.h"
 #include "stats/ui/chartcontroller.h"
 #include "platform/programfolder.h"
 #include "platform/programtexts.h"
@@ -53,12 +55,21 @@ void TForm1::chooseLanguage(int index)
 {
     const lang::Language* l = lang::language(index);
     const QStringList messagesBefore = state_.messages.lines();
-    if (!DateiLaden1Click(programFolder() + QStringLiteral("land/") + lang::catalogueName(), QString::fromLatin1(l->code)))
-        return;   // the language and the check marks stay as they were
+    const bool applied =
+        DateiLaden1Click(programFolder() + QStringLiteral("land/") + lang::catalogueName(), QString::fromLatin1(l->code));
+    // also after a failure: the captions the switch reached are the new language's
+    calculation_->languageChanged();
+    backTests_->languageChanged();
+    // The menu ticks or unticks a clicked item itself; only a switch that went through
+    // moves the mark.
+    if (applied)
+        checkedLanguage_ = index;
+    for (QAction* a : c_.languageActions)
+        a->setChecked(a->property("languageIndex").toInt() == checkedLanguage_);
+    if (!applied)
+        return;   // the language stays as it was
     state_.sprache = index;
     usePlatformLanguage(QString::fromLatin1(l->qtCode));
-    for (QAction* a : c_.languageActions)
-        a->setChecked(a->property("languageIndex").toInt() == index);
 
     // Texts the program composed itself, which the language files cannot reach: the
     // catalogue holds the banner's built-in word, not the address from the settings.
