@@ -66,15 +66,18 @@ void TForm1::chooseLanguage(int index)
         checkedLanguage_ = index;
     for (QAction* a : c_.languageActions)
         a->setChecked(a->property("languageIndex").toInt() == checkedLanguage_);
-    if (!applied)
-        return;   // the language stays as it was
+    if (!applied) {
+        // the language stays as it was; the texts the switch reached before it failed
+        // stay too and get their room
+        frame_->refreshScaling();
+        return;
+    }
     state_.sprache = index;
     usePlatformLanguage(QString::fromLatin1(l->qtCode));
 
     // Texts the program composed itself, which the language files cannot reach: the
     // catalogue holds the banner's built-in word, not the address from the settings.
     frame_->applyAddresses();
-    frame_->refreshScaling();
     state_.series.title = MessageTexts::reworded(state_.series.title, messagesBefore, state_.messages.lines());
     charts_->renderWhenShown();
     const QString sum = c_.drawSum->text();
@@ -82,6 +85,9 @@ void TForm1::chooseLanguage(int index)
     if (colon >= 0)
         c_.drawSum->setText(drawSumText(sum.mid(colon + 1).trimmed().toInt()));
     c_.rewordStatus();
+    // A scaled window places its pages by hand: laid out again once every text is in the
+    // new language, as at a start in it.
+    frame_->refreshScaling();
 }
 
 bool TForm1::DateiLaden1Click(const QString& cataloguePath, const QString& code)
