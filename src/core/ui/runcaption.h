@@ -7,7 +7,6 @@
 #include <QPointer>
 #include <QString>
 
-
 namespace zp {
 
 class RunCaption {
