@@ -5,7 +5,9 @@
 #include "app/languageswitch.h"
 #include "core/messagetexts.h"
 #include "core/ui/framecontroller.h"
+#include "calc/ui/calculationcontroller.h"
 #include "draws/ui/drawnavigator.h"
+#include "stats/ui/backtestcontroller.h"
 #include "stats/ui/chartcontroller.h"
 #include "platform/programfolder.h"
 #include "platform/programtexts.h"
@@ -53,17 +55,29 @@ void TForm1::chooseLanguage(int index)
 {
     const lang::Language* l = lang::language(index);
     const QStringList messagesBefore = state_.messages.lines();
-    if (!DateiLaden1Click(programFolder() + QStringLiteral("land/") + lang::catalogueName(), QString::fromLatin1(l->code)))
-        return;   // the language and the check marks stay as they were
+    const bool applied =
+        DateiLaden1Click(programFolder() + QStringLiteral("land/") + lang::catalogueName(), QString::fromLatin1(l->code));
+    // also after a failure: the captions the switch reached are the new language's
+    calculation_->languageChanged();
+    backTests_->languageChanged();
+    // The menu ticks or unticks a clicked item itself; only a switch that went through
+    // moves the mark.
+    if (applied)
+        checkedLanguage_ = index;
+    for (QAction* a : c_.languageActions)
+        a->setChecked(a->property("languageIndex").toInt() == checkedLanguage_);
+    if (!applied) {
+        // the language stays as it was; the texts the switch reached before it failed
+        // stay too and get their room
+        frame_->refreshScaling();
+        return;
+    }
     state_.sprache = index;
     usePlatformLanguage(QString::fromLatin1(l->qtCode));
-    for (QAction* a : c_.languageActions)
-        a->setChecked(a->property("languageIndex").toInt() == index);
 
     // Texts the program composed itself, which the language files cannot reach: the
     // catalogue holds the banner's built-in word, not the address from the settings.
     frame_->applyAddresses();
-    frame_->refreshScaling();
     state_.series.title = MessageTexts::reworded(state_.series.title, messagesBefore, state_.messages.lines());
     charts_->renderWhenShown();
     const QString sum = c_.drawSum->text();
@@ -71,6 +85,9 @@ void TForm1::chooseLanguage(int index)
     if (colon >= 0)
         c_.drawSum->setText(drawSumText(sum.mid(colon + 1).trimmed().toInt()));
     c_.rewordStatus();
+    // A scaled window places its pages by hand: laid out again once every text is in the
+    // new language, as at a start in it.
+    frame_->refreshScaling();
 }
 
 bool TForm1::DateiLaden1Click(const QString& cataloguePath, const QString& code)

@@ -936,6 +936,7 @@ bool TForm1::event(QEvent* e)
         && !(frameGeometry().size() - size()).isNull()) {
         outerSizePending_ = false;
         setOuterSize(-1, -1);
+        frame_->fitToPages();
     }
     return handled;
 }

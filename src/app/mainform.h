@@ -229,6 +229,7 @@ private:
     void connectDispatcherHandlers();
     TForm3* form3AtStart_ = nullptr;
     QStringList arguments_;
+    int checkedLanguage_ = -1;   // the language item that carries the check mark
     QSize wantedOuterSize_;      // invalid parts: nothing stored
     bool outerSizePending_ = false;
     bool shown_ = false;

@@ -452,9 +452,12 @@ void TForm1::FormShow()
     try {
         loadSettings();
     } catch (const RegistryError& e) {
+        frame_->fitToPages();
         Dialogs::current().showError(QString::fromUtf8(e.what()));
         return;
     }
+    // the stored size and the language are in: nothing of the scaled pages is cut off
+    frame_->fitToPages();
 
     // the browser form's caption names the portal
     if (TWebbrow* browser = forms().webbrow)

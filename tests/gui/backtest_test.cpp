@@ -494,6 +494,64 @@ TEST(ParameterBackTestWaysOut, EndsWritesAndStores)
     }
 }
 
+// A language switch while a calculation or the parameter back-test runs: the start button
+// reads the new language's stop word as long as the run lasts (empty once a stop was
+// asked), and the new language's caption when it has ended.
+TEST(StartButtonCaption, ALanguageSwitchDuringARunGivesTheNewLanguagesWords)
+{
+    enum class Run { Calculation, BackTest };
+    const struct {
+        const char* name;
+        Run run;
+        bool stopFirst;
+        const char* during;
+    } cases[] = {
+        {"calculation", Run::Calculation, false, "Stop"},
+        {"calculation stopped", Run::Calculation, true, ""},
+        {"back-test", Run::BackTest, false, "Stop"},
+        {"back-test stopped", Run::BackTest, true, ""},
+    };
+    const QList<zp::DrawRecord> history = fixtures::syntheticHistory(120, day(2024, 6, 29));
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.name);
+        BackTestProgram p(history);
+        OpenedDocuments opened;
+        const QDir shipped(QStringLiteral(ZP_BIN_DIR "/land"));
+        QDir().mkpath(p.home.path("land"));
+        for (const QString& name : shipped.entryList(QDir::Files))
+            QFile::copy(shipped.filePath(name), p.home.path("land/" + name));
+        const zp::MainControls& c = p.c();
+        c.drawDatePicker->setDayCount(day(2024, 5, 1));
+        p.dialogs.inputAnswers << std::make_pair(true, QStringLiteral("815"));
+        zp::BackTestController::setShowInterval(0);
+
+        QString during = "unset";
+        QTimer switcher;
+        switcher.setInterval(0);
+        QObject::connect(&switcher, &QTimer::timeout, [&] {
+            if (!p.main->state().calculationRunning)
+                return;
+            switcher.stop();
+            if (k.stopFirst)
+                c.calculate->click();
+            zpt::ctl<QAction>(p.main, "Englisch1")->trigger();
+            during = c.calculate->text();
+        });
+        switcher.start();
+        if (k.run == Run::Calculation)
+            c.calculate->click();
+        else
+            c.parameterBackTest->click();
+        zp::BackTestController::setShowInterval(100);
+
+        EXPECT_EQ(p.main->state().sprache, 1);
+        EXPECT_EQ(during, k.during);
+        EXPECT_EQ(c.calculate->text(), "Calculate &lines");
+        // the run went on to its end unless it was stopped
+        EXPECT_EQ(QFile::exists(p.home.path("Test.txt")), k.run == Run::BackTest && !k.stopFirst);
+    }
+}
+
 QList<zp::DrawRecord> smallHistory()
 {
     return {draw(day(2024, 1, 3), {1, 2, 3, 4, 5, 6}), draw(day(2024, 1, 6), {1, 2, 3, 10, 11, 12}),

@@ -2,6 +2,7 @@
 #include "program.h"
 #include "core/ui/framecontroller.h"
 #include "core/languagefiles.h"
+#include "fixtures/drawfixtures.h"
 
 #include <QDir>
 #include <QLayout>
@@ -406,4 +407,79 @@ TEST(FrameScaling, AScaledStartInAnotherLanguage)
     f.Deutsch1Click();
     f.Russisch1Click();
     EXPECT_EQ(group->layout()->count(), group->findChildren<QRadioButton*>().size());
+}
+
+namespace {
+
+void copyShippedLanguages(const Program& p)
+{
+    const QDir shipped(QStringLiteral(ZP_BIN_DIR "/land"));
+    QDir().mkpath(p.home.path("land"));
+    for (const QString& name : shipped.entryList(QDir::Files))
+        QFile::copy(shipped.filePath(name), p.home.path("land/" + name));
+}
+
+} // namespace
+
+namespace {
+
+// Every named control on the pages with its place, once the window has settled (a text
+// that changed while the pages are scaled is placed again a moment later).
+std::map<QString, QRect> settledPlaces(zp::TForm1& f)
+{
+    QTest::qWait(300);
+    openEveryPage(f.controls().pages);
+    std::map<QString, QRect> out;
+    for (const auto& [w, r] : pagePlaces(f))
+        if (!w->objectName().isEmpty())
+            out[w->objectName()] = r;
+    return out;
+}
+
+} // namespace
+
+// In an enlarged window a switch places every control as a start in that language does: a
+// label the program composes ("Summe: 201") gets the width its new text needs.
+TEST(FrameScaling, ASwitchInAnEnlargedWindowPlacesAsAStartInThatLanguage)
+{
+    Program p;
+    copyShippedLanguages(p);
+    p.home.writeFile("ZahlenUK.dat", fixtures::bytesOf(fixtures::syntheticHistory(40, zp::dates::today() - 1)));
+    const std::pair<int, int> switches[] = {{0, 2}, {0, 5}, {2, 0}};
+    for (const auto& [from, to] : switches) {
+        SCOPED_TRACE(std::to_string(from) + " to " + std::to_string(to));
+        p.editSettings([from = from](zp::RegistryKey& k) {
+            k.writeInteger(QStringLiteral("Sprache"), from);
+            k.writeInteger(QStringLiteral("height"), 744);
+            k.writeInteger(QStringLiteral("width"), 902);
+        });
+        zp::TForm1& switched = p.start();
+        QTest::qWait(300);
+        switched.applyLanguage(to);
+        const std::map<QString, QRect> afterSwitch = settledPlaces(switched);
+        const QSize switchedSize = switched.size();
+        const QLabel* sum = switched.controls().drawSum;
+        EXPECT_GE(sum->width(), sum->sizeHint().width()) << sum->text().toStdString();
+        p.stop();
+
+        p.editSettings([to = to](zp::RegistryKey& k) {
+            k.writeInteger(QStringLiteral("height"), 744);
+            k.writeInteger(QStringLiteral("width"), 902);
+            EXPECT_EQ(k.readInteger(QStringLiteral("Sprache")), to);
+        });
+        zp::TForm1& started = p.start();
+        const std::map<QString, QRect> atStart = settledPlaces(started);
+        EXPECT_EQ(started.size(), switchedSize);
+        ASSERT_EQ(afterSwitch.size(), atStart.size());
+        int wrong = 0;
+        for (const auto& [name, r] : atStart) {
+            const QRect s = afterSwitch.at(name);
+            if (s != r && ++wrong <= 10)
+                ADD_FAILURE() << name.toStdString() << ": " << r.width() << "x" << r.height() << " at " << r.x() << ","
+                              << r.y() << " at a start, " << s.width() << "x" << s.height() << " at " << s.x() << ","
+                              << s.y() << " after the switch";
+        }
+        EXPECT_EQ(wrong, 0);
+        p.stop();
+    }
 }

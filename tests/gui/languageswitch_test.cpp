@@ -324,6 +324,44 @@ TEST_F(LanguageSwitch, DamagedFiles)
     EXPECT_TRUE(p.dialogs.errors.isEmpty());
 }
 
+// Through the menu, as a user chooses: the menu ticks or unticks the clicked item itself,
+// and a switch that fails on an unreadable file leaves the one mark where it was.
+TEST_F(LanguageSwitch, AFailedSwitchLeavesTheCheckMarkWhereItWas)
+{
+    copyShippedFiles();
+    auto action = [this](const char* name) { return zpt::ctl<QAction>(f, QString::fromLatin1(name)); };
+    auto checked = [this] {
+        QStringList names;
+        for (QAction* a : f->controls().languageActions)
+            if (a->isChecked())
+                names << a->objectName();
+        return names;
+    };
+    QFile::remove(p.home.path("land/meldungen.txt.ru"));
+    QDir().mkpath(p.home.path("land/meldungen.txt.ru"));
+    QFile::remove(p.home.path("land/bezeich.txt.tr"));
+    QDir().mkpath(p.home.path("land/bezeich.txt.tr"));
+
+    action("Englisch1")->trigger();
+    EXPECT_EQ(checked(), QStringList{"Englisch1"});
+    for (const char* failing : {"Russisch1", "Trkisch1"}) {
+        action(failing)->trigger();
+        EXPECT_EQ(f->state().sprache, 1) << failing;
+        EXPECT_EQ(checked(), QStringList{"Englisch1"}) << failing;
+    }
+    EXPECT_EQ(p.dialogs.errors.size(), 2);
+
+    // the chosen item again, now failing: the menu unticks it, the failure ticks it again
+    QFile::remove(p.home.path("land/bezeich.txt.en"));
+    QDir().mkpath(p.home.path("land/bezeich.txt.en"));
+    action("Englisch1")->trigger();
+    EXPECT_EQ(checked(), QStringList{"Englisch1"});
+    EXPECT_EQ(p.dialogs.errors.size(), 3);
+    action("Franzsisch1")->trigger();
+    EXPECT_EQ(f->state().sprache, 2);
+    EXPECT_EQ(checked(), QStringList{"Franzsisch1"});
+}
+
 TEST_F(LanguageSwitch, StoredLanguageIsAppliedAtStart)
 {
     copyShippedFiles();

@@ -1,5 +1,6 @@
 #include "program.h"
 #include "smalldisk.h"
+#include "windowfit.h"
 
 #include "draws/drawsfile.h"
 #include "fixtures/drawfixtures.h"
@@ -13,6 +14,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QFile>
+#include <QTest>
 #include <QToolButton>
 #include <gtest/gtest.h>
 
@@ -437,6 +439,61 @@ TEST(Startup, StoredWindowSizeIsKeptOnTheScreen)
     p.stop();
     EXPECT_LE(p.settings().readInteger("height"), screen.height());
     EXPECT_LE(p.settings().readInteger("width"), screen.width());
+}
+
+// A size stored on another screen: the window starts as wide as its scaled pages need and
+// shows every control whole; where this screen is too narrow for the pages at the stored
+// height, the window starts lower, with the pages scaled down until they fit.
+TEST(Startup, AStoredSizeFromAnotherScreenCutsNothingOff)
+{
+    int designed = 0;   // the outer height of the window as designed
+    {
+        Program p;
+        designed = p.start().frameGeometry().height();
+    }
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    // a window as tall as this screen needs more than its width
+    ASSERT_GT(601 * screen.height() / designed, screen.width());
+    const int taller = designed * 5 / 4;
+    ASSERT_LT(601 * 5 / 4 + 40, screen.width());
+    const struct {
+        const char* name;
+        int sprache, width, height;
+        bool heightKept, widthKept;
+    } cases[] = {
+        {"taller, as wide as designed", 0, 601, taller, true, false},
+        {"taller, wider of the user's own", 0, 790, taller, true, true},
+        {"as tall as the screen", 0, 601, screen.height(), false, false},
+        {"beyond the screen", 0, 601, 5000, false, false},
+        {"beyond the screen in Russian", 5, 601, 5000, false, false},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.name);
+        Program p;
+        const QDir shipped(QStringLiteral(ZP_BIN_DIR "/land"));
+        QDir().mkpath(p.home.path("land"));
+        for (const QString& name : shipped.entryList(QDir::Files))
+            QFile::copy(shipped.filePath(name), p.home.path("land/" + name));
+        p.editSettings([&k](RegistryKey& key) {
+            key.writeInteger("Sprache", k.sprache);
+            key.writeInteger("width", k.width);
+            key.writeInteger("height", k.height);
+        });
+        zp::TForm1& f = p.start();
+        QTest::qWait(300);   // a text that changed while scaled is placed a moment later
+        const QRect outer = f.frameGeometry();
+        EXPECT_LE(outer.width(), screen.width());
+        EXPECT_LE(outer.height(), screen.height());
+        if (k.heightKept)
+            EXPECT_EQ(outer.height(), k.height);
+        else
+            EXPECT_LT(outer.height(), std::min(k.height, screen.height()));
+        if (k.widthKept)
+            EXPECT_EQ(outer.width(), k.width);
+        else
+            EXPECT_GT(outer.width(), k.width);
+        EXPECT_EQ(zpt::controlsCut(f).join(" | ").toStdString(), "");
+    }
 }
 
 // Saves killed midway in an earlier run: their temporary files go at the next start.

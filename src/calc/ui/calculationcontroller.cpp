@@ -68,7 +68,7 @@ void CalculationController::requestStop()
     stopRequested_ = true;
     if (calculator_)
         calculator_->requestStop();
-    c_.calculate->setText(QString());
+    caption_.stopAsked();
 }
 
 void CalculationController::startOrStop()
@@ -87,8 +87,7 @@ void CalculationController::startOrStop()
 CalculationResult::Outcome CalculationController::calculate(QString* errorOut)
 {
     MainState& s = state_;
-    caption_ = c_.calculate->text();
-    c_.calculate->setText(s.messages[16]);
+    caption_.begin(c_.calculate, s.messages[16]);
     running_ = true;
     stopRequested_ = false;
     s.calculationRunning = true;
@@ -138,8 +137,10 @@ void CalculationController::restore()
     c_.spinner(&CalcParams::lastDrawMax)->setPosition(lastDrawMax_);
     c_.spinner(&CalcParams::secondLastDrawMax)->setPosition(secondLastDrawMax_);
     c_.spinner(&CalcParams::neverDrawnHits)->setPosition(neverDrawnHits_);
-    c_.calculate->setText(caption_);
+    caption_.end();
 }
+
+void CalculationController::languageChanged() { caption_.reword(state_.messages[16]); }
 
 bool CalculationController::adjustList(Zahlenliste& list)
 {

@@ -7,6 +7,7 @@
 #include "draws/drawhistory.h"
 #include "core/mainstate.h"
 #include "core/ui/maincontrols.h"
+#include "core/ui/runcaption.h"
 
 #include <QElapsedTimer>
 #include <QObject>
@@ -49,6 +50,9 @@ public:
     // One calculation as the start button runs it, for callers that check first that
     // nothing else runs; a failure's text goes to *error instead of a box.
     CalculationResult::Outcome calculate(QString* error);
+    // A language switch rewrote the captions: the start button reads the new stop word for
+    // as long as the run lasts, and the new caption afterwards.
+    void languageChanged();
 
 public slots:
     void startOrStop();
@@ -75,7 +79,7 @@ private:
     bool running_ = false;
     bool stopRequested_ = false;
     bool closeAfterRun_ = false;
-    QString caption_;
+    RunCaption caption_;
     bool pairForced_ = false;
     int lastDrawMax_ = 0, secondLastDrawMax_ = 0, neverDrawnHits_ = 0;
     QElapsedTimer paintClock_;

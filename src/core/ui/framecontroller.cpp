@@ -68,22 +68,61 @@ void FrameController::heightChanged(int height)
     QWidget* window = c_.pages->window();
     if (window->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))
         return;
-    const int screenWidth = window->screen() ? std::max(designedWidth_, window->screen()->availableGeometry().width())
-                                             : QWIDGETSIZE_MAX;
-    const int proportional = std::min(screenWidth, std::max(designedWidth_, int(std::lround(designedWidth_ * factor))));
+    const int screenWidth = std::max(designedWidth_, availableWidth());
+    const int proportional = std::min(screenWidth, proportionalWidth());
     if (window->width() != autoWidth_ && window->width() >= proportional)
         return;   // the user's own width
     window->resize(proportional, window->height());
     autoWidth_ = proportional;
     // At the designed height the window is as it was made, whatever the language; scaled,
     // rounding and longer words may need more than the proportion.
-    if (!window->layout() || height == designedHeight_)
-        return;
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
-    const int minimum = std::min(screenWidth, window->layout()->totalMinimumSize().width());
+    const int minimum = std::min(screenWidth, neededWidth());
     if (minimum > proportional) {
         window->resize(minimum, window->height());
         autoWidth_ = minimum;
+    }
+}
+
+int FrameController::availableWidth() const
+{
+    const QWidget* window = c_.pages->window();
+    if (!window->screen())
+        return QWIDGETSIZE_MAX;
+    return window->screen()->availableGeometry().width() - (window->frameGeometry().width() - window->width());
+}
+
+int FrameController::proportionalWidth() const
+{
+    return std::max(designedWidth_, int(std::lround(designedWidth_ * (scaler_ ? scaler_->factor() : 1.0))));
+}
+
+int FrameController::neededWidth() const
+{
+    const QWidget* window = c_.pages->window();
+    if (!scaler_ || scaler_->factor() == 1.0 || !window->layout())
+        return proportionalWidth();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    return std::max(proportionalWidth(), window->layout()->totalMinimumSize().width());
+}
+
+void FrameController::fitToPages()
+{
+    QWidget* window = c_.pages->window();
+    if (!scaler_ || designedHeight_ <= 0 || (window->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)))
+        return;
+    const int screenWidth = std::max(designedWidth_, availableWidth());
+    // Each lower height scales the pages down; a few steps find one whose pages fit.
+    for (int step = 0; step < 20 && window->height() > designedHeight_; ++step) {
+        const int needed = neededWidth();
+        if (needed <= screenWidth)
+            break;
+        const int lower = int(window->height() * double(screenWidth) / needed);
+        window->resize(window->width(), std::max(designedHeight_, std::min(window->height() - 1, lower)));
+    }
+    const int needed = std::min(screenWidth, neededWidth());
+    if (window->width() < needed) {
+        window->resize(needed, window->height());
+        autoWidth_ = needed;
     }
 }
 

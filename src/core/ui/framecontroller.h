@@ -31,6 +31,10 @@ public:
     void recordDesign(int designedHeight);
     // Scales the pages to the window height when it differs from the last scaled one.
     void heightChanged(int height);
+    // At start, once the stored size and the language are in: the window as wide as its
+    // scaled pages need, within the screen; where the screen is too narrow for them, the
+    // window is made lower, which scales them down, until they fit.
+    void fitToPages();
     // Places the scaled pages again after their texts changed (a language switch).
     void refreshScaling();
     const FrameScaler* scaler() const { return scaler_.get(); }
@@ -56,6 +60,13 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // the width the screen leaves for the window without its frame
+    int availableWidth() const;
+    // the designed width in proportion to the pages' scale, and that or more where the
+    // scaled pages' texts need it
+    int proportionalWidth() const;
+    int neededWidth() const;
+
     MainState& state_;
     const MainControls& c_;
     std::unique_ptr<FrameScaler> scaler_;

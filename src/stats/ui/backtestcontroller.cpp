@@ -132,6 +132,8 @@ BackTestController::BackTestController(MainState& state, DrawHistory& history, c
 {
 }
 
+void BackTestController::languageChanged() { caption_.reword(state_.messages[16]); }
+
 QString BackTestController::parameterReportPath() { return QDir::current().absoluteFilePath(QStringLiteral("Test.txt")); }
 
 QString BackTestController::comparisonReportPath() const { return state_.programFolder + QStringLiteral("Test.rtf"); }
@@ -151,7 +153,7 @@ bool BackTestController::requestStop()
         return false;
     stopRequested_ = true;
     // as in a calculation: the caption stays empty until the run has ended
-    c_.calculate->setText(QString());
+    caption_.stopAsked();
     return true;
 }
 
@@ -223,16 +225,15 @@ void BackTestController::backTestRun()
         struct Cycling {
             MainState& state;
             bool& cycling;
-            QPushButton* button;
-            QString caption;
+            RunCaption& caption;
             ~Cycling()
             {
                 state.calculationRunning = false;
                 cycling = false;
-                button->setText(caption);
+                caption.end();
             }
-        } cycling{state_, cycling_, c_.calculate, c_.calculate->text()};
-        c_.calculate->setText(m[16]);
+        } cycling{state_, cycling_, caption_};
+        caption_.begin(c_.calculate, m[16]);
         const BusyCursor busy;
         try {
             const QList<DrawRecord> records = history_.records();

@@ -6,6 +6,7 @@
 // type.
 #include "core/mainstate.h"
 #include "core/ui/maincontrols.h"
+#include "core/ui/runcaption.h"
 #include "draws/drawhistory.h"
 #include "stats/backtest.h"
 #include "stats/drawcomparison.h"
@@ -38,6 +39,9 @@ public:
     // How often a running parameter back-test shows where it stands and lets the window
     // answer (100 ms); tests set 0 to show every cycle.
     static void setShowInterval(int ms);
+    // A language switch rewrote the captions: while the cycles run the start button reads
+    // the new stop word, and the new caption afterwards.
+    void languageChanged();
 
 signals:
     void closeAfterEnd();
@@ -63,6 +67,7 @@ private:
     bool stopRequested_ = false;
     bool comparing_ = false;
     bool closeAfterEnd_ = false;
+    RunCaption caption_;
 };
 
 } // namespace zp
