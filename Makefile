@@ -1,23 +1,31 @@
-# Two entry points: `make run` builds and starts the program, `make test` builds and runs all tests.
+# Two entry points: `make run` builds, installs and starts the program, `make test` builds and
+# runs all tests.
 BUILD ?= build
 JOBS ?= $(shell nproc)
+# The program folder is $(PREFIX)/lib/ziffernpilot and holds the user's files too, so it lies
+# outside the build: `make clean` and a rebuild leave them alone.
+PREFIX ?= $(HOME)/.local
 
-.PHONY: deps configure build run test screenshots language-files bench clean
+.PHONY: deps configure build install run test screenshots language-files bench clean
 
 deps:
 	@scripts/install-deps
 
 configure: deps
-	@cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+	@cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_INSTALL_PREFIX=$(PREFIX) >/dev/null
 
 build: configure
 	@cmake --build $(BUILD) -j $(JOBS)
 
-run: build
+# brings the program's own files in the program folder up to date
+install: build
+	@cmake --install $(BUILD) --prefix $(PREFIX) >/dev/null
+
+run: install
 	@if [ -n "$$DISPLAY" ] || [ -n "$$WAYLAND_DISPLAY" ]; then \
-		$(BUILD)/bin/ziffernpilot; \
+		$(PREFIX)/bin/ziffernpilot; \
 	else \
-		xvfb-run -a -s "-screen 0 1280x1024x24" $(BUILD)/bin/ziffernpilot; \
+		xvfb-run -a -s "-screen 0 1280x1024x24" $(PREFIX)/bin/ziffernpilot; \
 	fi
 
 test: build

@@ -28,7 +28,7 @@ public:
 
     void showMessage(const QString& text) override { messages << text; }
     void showError(const QString& text) override { errors << text; }
-    bool askYesNo(const QString& text, const QString& /*caption*/) override
+    bool askYesNo(const QString& text, const QString& /*caption*/, Preset /*preset*/ = Preset::Yes) override
     {
         questions << text;
         if (whileAsking)

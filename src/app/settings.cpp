@@ -193,12 +193,24 @@ QVariant SettingsBinding::stored(const RegistryKey& key, const Entry& e) const
     return {};
 }
 
+template <class F>
+auto SettingsBinding::readTracked(const QString& name, F readIt)
+{
+    try {
+        return readIt();
+    } catch (const RegistryError&) {
+        failed_.insert(name.toLower(), true);
+        throw;
+    }
+}
+
 void SettingsBinding::read(const RegistryKey& key, const QString& name)
 {
     const Entry& e = entry(name);
+    reached_.insert(e.name.toLower(), true);
     if (!key.valueExists(e.name))
         return;
-    const QVariant v = stored(key, e);
+    const QVariant v = readTracked(e.name, [&] { return stored(key, e); });
     if (e.set)
         e.set(v);
     read_.insert(e.name.toLower(), true);
@@ -224,6 +236,8 @@ void SettingsBinding::load()
 {
     buildTable();
     read_.clear();
+    reached_.clear();
+    failed_.clear();
     atStart_.clear();
     loaded_ = true;
     MainState& s = form_.state();
@@ -305,16 +319,23 @@ void SettingsBinding::load()
         });
 
         TForm5* form5 = forms().form5;
+        for (const char* n : {"DruckSchrift", "DruckFontColor", "DruckFontSize", "DruckFontName"})
+            reached_.insert(QString::fromLatin1(n).toLower(), true);
         if (key.valueExists(QStringLiteral("DruckSchrift"))) {
-            const QByteArray style = key.readBinary(QStringLiteral("DruckSchrift"));
-            if (style.size() != 1)
-                throw RegistryError(translate(QStringLiteral("Ungültige Datengröße für '%1'"))
-                                        .arg(QStringLiteral("DruckSchrift"))
-                                        .toUtf8()
-                                        .toStdString());
-            const qint32 colour = key.readInteger(QStringLiteral("DruckFontColor"));
-            const qint32 size = key.readInteger(QStringLiteral("DruckFontSize"));
-            const QString name = key.readString(QStringLiteral("DruckFontName"));
+            const QByteArray style = readTracked(QStringLiteral("DruckSchrift"), [&] {
+                const QByteArray bits = key.readBinary(QStringLiteral("DruckSchrift"));
+                if (bits.size() != 1)
+                    throw RegistryError(translate(QStringLiteral("Ungültige Datengröße für '%1'"))
+                                            .arg(QStringLiteral("DruckSchrift"))
+                                            .toUtf8()
+                                            .toStdString());
+                return bits;
+            });
+            auto integer = [&](const QString& n) { return readTracked(n, [&] { return key.readInteger(n); }); };
+            const qint32 colour = integer(QStringLiteral("DruckFontColor"));
+            const qint32 size = integer(QStringLiteral("DruckFontSize"));
+            const QString name = readTracked(QStringLiteral("DruckFontName"),
+                                             [&] { return key.readString(QStringLiteral("DruckFontName")); });
             QFont font = form5->speedButton1()->font();
             form5->setPrintFontColour(valueToColour(colour));
             if (size > 0)
@@ -339,6 +360,7 @@ void SettingsBinding::load()
 
         group([&] {
             const QString browser = flagName(&CalcParams::linkPage);
+            reached_.insert(browser.toLower(), true);
             if (!key.valueExists(browser))
                 return;
             try {
@@ -376,6 +398,7 @@ void SettingsBinding::load()
         });
         form_.frame().applyAddresses();
 
+        reached_.insert(QStringLiteral("datetimepicker2"), true);
         if (key.valueExists(QStringLiteral("DateTimePicker2"))) {
             // a date the picker cannot take fails like a value of the wrong type
             bool taken = false;
@@ -383,10 +406,12 @@ void SettingsBinding::load()
                 taken = c.analysisStartPicker->setDayCount(key.readDate(QStringLiteral("DateTimePicker2")));
             } catch (const RegistryError&) {
             }
-            if (!taken)
+            if (!taken) {
                 c.analysisStartPicker->setDate(c.drawDatePicker->minimumDate());
-            else
+                failed_.insert(QStringLiteral("datetimepicker2"), true);
+            } else {
                 read_.insert(QStringLiteral("datetimepicker2"), true);
+            }
         }
 
         if (c.analysisStartPicker->dayCount() > dates::today() - 7)
@@ -417,8 +442,12 @@ void SettingsBinding::save()
         const QString lower = e.name.toLower();
         if ((lower == QLatin1String("height") || lower == QLatin1String("width")) && !normalState)
             continue;
-        // a value the start-up never took stays as stored unless the user changed its place
-        if (loaded_ && !read_.contains(lower) && key.valueExists(e.name) && atStart_.value(lower) == e.get())
+        // A value the start-up never took stays as stored unless the user changed its place;
+        // one it never came to and that is not stored is left out, so the next start finds
+        // its default rather than what a cut-short start left in its place. A value whose
+        // type failed is written with its own, so the next start reads on.
+        if (loaded_ && !failed_.contains(lower) && !read_.contains(lower) && atStart_.value(lower) == e.get()
+            && (key.valueExists(e.name) || !reached_.contains(lower)))
             continue;
         write(key, e);
     }

@@ -22,7 +22,9 @@ public:
     // the groups that has the wrong type, which ends the start-up).
     void load();
     // Writes back what the start-up read and what the user changed since; values it never
-    // read stay as they are stored. A settings file that could not be read is left alone.
+    // read stay as they are stored, and one it never came to is not written while missing.
+    // A value of the wrong type is written with its own. A settings file that could not be
+    // read is left alone.
     void save();
     // the settings key every part of the program writes to
     static QString keyPath();
@@ -41,6 +43,9 @@ private:
     // Reads one value into its place; throws RegistryError for a wrong type. A missing
     // value leaves the place as it is.
     void read(const RegistryKey& key, const QString& name);
+    // Runs one read of the named value, noting a wrong type (for reads outside read()).
+    template <class F>
+    auto readTracked(const QString& name, F readIt);
     QVariant stored(const RegistryKey& key, const Entry& e) const;
     void write(RegistryKey& key, const Entry& e) const;
     const Entry& entry(const QString& name) const;
@@ -49,6 +54,8 @@ private:
     std::vector<Entry> entries_;
     QHash<QString, std::size_t> index_;
     QHash<QString, bool> read_;          // names the start-up took from the file
+    QHash<QString, bool> reached_;       // names the start-up came to, stored or not
+    QHash<QString, bool> failed_;        // names stored with a type their place cannot take
     QHash<QString, QVariant> atStart_;   // what each place held when the start-up ended
     bool unreadable_ = false;            // the file exists but could not be read
     bool loaded_ = false;

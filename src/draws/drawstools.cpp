@@ -142,7 +142,10 @@ CsvContent parseCsv(const QByteArray& content)
 {
     CsvContent out;
     int number = 0;
-    for (QString line : QString::fromLatin1(content).split(QChar('\n'))) {
+    // spreadsheets save "CSV UTF-8" with a byte-order mark before the first date
+    const QByteArray bom("\xEF\xBB\xBF");
+    const QByteArray text = content.startsWith(bom) ? content.mid(bom.size()) : content;
+    for (QString line : QString::fromLatin1(text).split(QChar('\n'))) {
         ++number;
         if (line.endsWith(QChar('\r')))
             line.chop(1);

@@ -22,7 +22,8 @@ struct CsvContent {
     QString error;               // empty when every line converted
     int errorLine = 0;           // 1-based number of that line, 0 when none
 };
-// Blank lines are skipped; CR LF and LF line ends both work.
+// Blank lines are skipped; CR LF and LF line ends both work; a UTF-8 byte-order mark at
+// the start is passed over.
 CsvContent parseCsv(const QByteArray& content);
 
 // Page n (1, 2, ...) of the statistics site under base (scheme and host, no path).

@@ -50,6 +50,15 @@ TEST(DrawsCsv, FileStopsAtTheFirstBadLineAndKeepsWhatCameBefore)
     EXPECT_EQ(whole.errorLine, 0);
 }
 
+// Spreadsheets save "CSV UTF-8" with a byte-order mark before the first date.
+TEST(DrawsCsv, ByteOrderMarkOfASpreadsheetIsPassedOver)
+{
+    const auto csv = dt::parseCsv("\xEF\xBB\xBF" "20250104,1,2,3,4,5,6,7\r\n20250108,8,9,10,11,12,13,14\r\n");
+    EXPECT_TRUE(csv.error.isEmpty()) << csv.error.toStdString();
+    ASSERT_EQ(csv.records.size(), 2);
+    EXPECT_EQ(csv.records[0].date, day(2025, 1, 4));
+}
+
 namespace {
 
 QString ball(int n) { return QStringLiteral("<img src=\"/bilder/kugeln/%1.gif\">").arg(n); }

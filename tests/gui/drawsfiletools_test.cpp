@@ -6,12 +6,16 @@
 #include "localserver.h"
 
 #include <QDir>
+#include <QMessageBox>
+#include <QPointer>
+#include <QTest>
 #include <QLabel>
 #include <QPushButton>
 
 #include <functional>
 #include <map>
 #include <mutex>
+#include <set>
 
 using fixtures::day;
 
@@ -26,6 +30,10 @@ public:
             std::lock_guard<std::mutex> lock(mutex_);
             const int n = std::stoi(req.get_param_value("nr"));
             pagesAsked_.push_back(n);
+            if (redirects_.count(n)) {
+                res.set_redirect("/wartung.html", 302);
+                return;
+            }
             const auto it = pages_.find(n);
             if (it == pages_.end() && everyPage_) {
                 res.set_content(everyPage_(n), "text/html");
@@ -33,6 +41,9 @@ public:
             }
             res.status = it == pages_.end() ? 200 : it->second.first;
             res.set_content(it == pages_.end() ? "<html>Keine weiteren Daten</html>" : it->second.second, "text/html");
+        });
+        http_.server().Get("/wartung.html", [](const httplib::Request&, httplib::Response& res) {
+            res.set_content("<html>Wegen Wartungsarbeiten nicht erreichbar</html>", "text/html");
         });
         http_.server().Get("/zahlen/Pilot49_eintragen.asp", [this](const httplib::Request& req, httplib::Response& res) {
             std::lock_guard<std::mutex> lock(mutex_);
@@ -46,6 +57,12 @@ public:
     {
         std::lock_guard<std::mutex> lock(mutex_);
         pages_[n] = {status, html};
+    }
+    // page n sends the browser on to a maintenance page, as a site under maintenance does
+    void redirectToMaintenance(int n)
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        redirects_.insert(n);
     }
     // answers every page not set with page(): a site that never says "no more"
     void everyPage(std::function<std::string(int)> f)
@@ -67,6 +84,7 @@ public:
 private:
     mutable std::mutex mutex_;
     std::map<int, std::pair<int, std::string>> pages_;
+    std::set<int> redirects_;
     std::vector<int> pagesAsked_;
     std::function<std::string(int)> everyPage_;
     std::vector<std::string> uploads_;
@@ -434,4 +452,125 @@ TEST_F(DrawsFileToolsTest, ClosingTheWindowEndsTheWebRebuildFirst)
     EXPECT_TRUE(p.dialogs.errors.isEmpty());
     QApplication::processEvents();
     EXPECT_FALSE(f.isVisible());
+}
+
+namespace {
+
+// Answers the message boxes as they open with the given keys in turn, as a user at the
+// keyboard does, and keeps their texts; the program's real boxes stand in for the scripted
+// ones meanwhile.
+class KeysAtTheBoxes {
+public:
+    explicit KeysAtTheBoxes(QList<Qt::Key> keys) : keys_(std::move(keys)), scripted_(&zp::Dialogs::current())
+    {
+        zp::Dialogs::setCurrent(nullptr);
+        QObject::connect(&timer_, &QTimer::timeout, [this] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box || box == answered_)
+                return;
+            answered_ = box;
+            texts << box->text();
+            // the key goes where the keyboard focus is, else to the box itself; a box more
+            // than expected is closed with Return all the same
+            QTest::keyClick(box->focusWidget() ? box->focusWidget() : static_cast<QWidget*>(box),
+                            keys_.isEmpty() ? Qt::Key_Return : keys_.takeFirst());
+        });
+        timer_.start(5);
+    }
+    ~KeysAtTheBoxes() { zp::Dialogs::setCurrent(scripted_); }
+    QStringList texts;
+
+private:
+    QList<Qt::Key> keys_;
+    zp::Dialogs* scripted_;
+    QPointer<QMessageBox> answered_;
+    QTimer timer_;
+};
+
+} // namespace
+
+// Return at both questions, or Esc at the second, keeps the history when the source gave
+// fewer draws than are stored: a site that sends page 2 on to a maintenance page, or a
+// spreadsheet's short "CSV UTF-8" file.
+TEST_F(DrawsFileToolsTest, ReturnOrEscAtTheCountQuestionKeepsTheHistory)
+{
+    const QList<zp::DrawRecord> stored = fixtures::syntheticHistory(307, day(2026, 12, 5));
+    p.home.writeFile(QStringLiteral("ZahlenUK.dat"), fixtures::bytesOf(stored));
+    p.home.writeFile(QStringLiteral("Pilot59.csv"), "\xEF\xBB\xBF" "20250104,1,2,3,4,5,6,7\r\n20250108,8,9,10,11,12,13,14\r\n");
+    StatisticsSite site;
+    site.page(1, drawPage("05.12.2026", {1, 2, 3, 4, 5, 6, 7}, {11, 12, 13, 14, 15, 16, 17}));
+    site.redirectToMaintenance(2);
+    p.editSettings([&](zp::RegistryKey& k) { k.writeString(QStringLiteral("StatisticsSiteURL"), site.base()); });
+    zp::TForm1& f = p.start();
+    const QByteArray before = drawsFileBytes();
+    const struct {
+        const char* what;
+        void (zp::TForm1::*tool)();
+        Qt::Key second;   // the key at the count question, after Return at the first
+    } cases[] = {
+        {"web, Return", &zp::TForm1::Button7Click, Qt::Key_Return},
+        {"web, Esc", &zp::TForm1::Button7Click, Qt::Key_Escape},
+        {"CSV, Return", &zp::TForm1::BitBtn2Click, Qt::Key_Return},
+        {"CSV, Esc", &zp::TForm1::BitBtn2Click, Qt::Key_Escape},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        KeysAtTheBoxes keys({Qt::Key_Return, c.second});
+        (f.*c.tool)();
+        EXPECT_EQ(drawsFileBytes(), before);
+        ASSERT_EQ(keys.texts.size(), 2) << keys.texts.join(u'\n').toStdString();
+        EXPECT_TRUE(keys.texts[0].startsWith(QStringLiteral("Wollen Sie wirklich alle Ziehungsdaten löschen")));
+        EXPECT_TRUE(keys.texts[1].contains(QStringLiteral("(gelesen: 2, gespeichert: 307)"))) << keys.texts[1].toStdString();
+        EXPECT_TRUE(f.controls().rebuildComplete->isEnabled());
+    }
+
+    // a clear Yes replaces the history with the file's draws
+    p.dialogs.yesNoAnswers = {true, true};
+    f.BitBtn2Click();
+    ASSERT_EQ(p.dialogs.questions.size(), 2);
+    EXPECT_TRUE(p.dialogs.questions[1].startsWith(QStringLiteral("Die Datei „"))) << p.dialogs.questions[1].toStdString();
+    EXPECT_EQ(history().size(), 2);
+    EXPECT_EQ(history()[0].date, day(2025, 1, 4));
+}
+
+// Choosing another draw waits for the rebuild: after "Nein" to the count question the draw
+// label, the picker, the hidden digit page and the evaluated draw all stay on the draw shown
+// before, and "Löschen" removes that one.
+TEST_F(DrawsFileToolsTest, ChoosingADrawWaitsForTheWebRebuild)
+{
+    const QList<zp::DrawRecord> stored =
+        fixtures::drawsOn({day(2026, 11, 21), day(2026, 11, 25), day(2026, 11, 28), day(2026, 12, 2), day(2026, 12, 5)});
+    p.home.writeFile(QStringLiteral("ZahlenUK.dat"), fixtures::bytesOf(stored));
+    zp::ScriptedFileDialogs files;   // a tip file chooser that got through is cancelled
+    zp::TForm1& f = p.start();
+    ASSERT_EQ(p.main->state().currentDraw.date, day(2026, 12, 5));
+    const QString shown = f.controls().drawLine->text();
+
+    // ◄ twice, ►, the picker's draw and loading a tip file, while page 2 is under way
+    StatisticsSite site;
+    site.everyPage([&f](int n) {
+        if (n == 2)
+            QMetaObject::invokeMethod(&f, [&f] {
+                for (const char* b : {"SpeedButton6", "SpeedButton6", "SpeedButton7", "SpeedButton5", "SpeedButton16"})
+                    zpt::ctl<QAbstractButton>(&f, QString::fromLatin1(b))->click();
+            }, Qt::QueuedConnection);
+        return n <= 2 ? drawPage(std::to_string(n) + ".10.2026", {1, 2, 3, 4, 5, 6, 7}) : "<html>Wartungsarbeiten</html>";
+    });
+    p.main->state().addresses.statisticsSiteUrl = site.base();
+    p.dialogs.yesNoAnswers = {true, false};
+    f.Button7Click();
+    ASSERT_EQ(p.dialogs.questions.size(), 2);
+    EXPECT_EQ(p.dialogs.messages.count(QStringLiteral("Die Ziehungen werden gerade aktualisiert. Bitte warten Sie, bis die "
+                                                      "Aktualisierung beendet ist.")),
+              5);
+    EXPECT_EQ(drawsFileBytes(), fixtures::bytesOf(stored));
+    EXPECT_EQ(f.controls().drawLine->text(), shown);
+    EXPECT_EQ(p.main->state().currentDraw.date, day(2026, 12, 5));
+    EXPECT_EQ(p.main->state().shownDrawDate, day(2026, 12, 5));
+    EXPECT_EQ(f.controls().drawDatePicker->dayCount(), day(2026, 12, 5));
+    EXPECT_TRUE(f.controls().super6.line->text().contains(QStringLiteral("05.12.26"))) << f.controls().super6.line->text().toStdString();
+    EXPECT_TRUE(files.requests.isEmpty());
+
+    f.BitBtn4Click();
+    EXPECT_EQ(drawsFileBytes(), fixtures::bytesOf(without(stored, day(2026, 12, 5))));
 }

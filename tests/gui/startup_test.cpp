@@ -385,8 +385,63 @@ TEST(Startup, ValuesNotReadAreKeptAtShutdownUnlessChanged)
         EXPECT_EQ(k.readString(QStringLiteral("Edit%1").arg(e)), QString::number(e * 7)) << e;
     EXPECT_EQ(k.readString("Edit7"), "33");
     EXPECT_EQ(k.readInteger("UpDown12"), 60);
-    EXPECT_EQ(k.find("UpDown3")->type, zp::RegType::String);
+    // the value that failed is written with its own type, so the next start reads on
+    EXPECT_EQ(k.find("UpDown3")->type, zp::RegType::DWord);
     (void)f;
+}
+
+// One mistyped value costs one start: the close writes it with its own type, the values the
+// cut-short start never came to keep their first-start defaults, and the stored rows their texts.
+TEST(Startup, WrongTypeCostsOneStartOnly)
+{
+    const struct {
+        const char* name;
+        const char* text;      // stored as text where a number belongs
+        bool endsTheStartup;   // outside the groups
+    } cases[] = {
+        {"NeuerSchein", "ja", true},
+        {"RadioGroup1", "2", true},
+        {"Land", "eins", false},   // ends group 1 before TippTop and TippLeft
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Program p;
+        p.home.writeFile("ZahlenUK.dat", fixtures::bytesOf(fixtures::drawsOn({fixtures::day(2024, 1, 3)})));
+        p.editSettings([&](RegistryKey& k) {
+            k.writeString(c.name, c.text);
+            k.writeString("Edit1", "12");
+            k.writeString("Edit2", "34");
+        });
+        p.start();
+        EXPECT_EQ(p.dialogs.errors.size(), c.endsTheStartup ? 1 : 0);
+        p.stop();
+        {
+            const RegistryKey k = p.settings();
+            ASSERT_TRUE(k.find(c.name));
+            EXPECT_EQ(k.find(c.name)->type, zp::RegType::DWord);
+            // what the start-up never came to is not stored as the 0 its place held
+            for (const auto& [name, first] : {std::pair{"TippTop", 39}, {"TippLeft", 47}, {"Land", 1}})
+                if (k.valueExists(name))
+                    EXPECT_EQ(k.readInteger(name), first) << name;
+            EXPECT_EQ(k.readString("Edit1"), "12");
+        }
+
+        p.dialogs.errors.clear();
+        zp::TForm1& f = p.start();
+        EXPECT_TRUE(p.dialogs.errors.isEmpty()) << p.dialogs.errors.join(' ').toStdString();
+        EXPECT_TRUE(f.startupDone());
+        EXPECT_EQ(f.state().tippTop, 39);
+        EXPECT_EQ(f.state().tippLeft, 47);
+        EXPECT_EQ(f.state().land, 1);
+        EXPECT_EQ(p.field(0, 0)->text(), "12");
+        EXPECT_EQ(p.field(0, 1)->text(), "34");
+        EXPECT_EQ(f.state().currentDraw.date, fixtures::day(2024, 1, 3));
+        p.stop();
+        const RegistryKey k = p.settings();
+        EXPECT_EQ(k.readInteger("TippTop"), 39);
+        EXPECT_EQ(k.readInteger("TippLeft"), 47);
+        EXPECT_EQ(k.readInteger("Land"), 1);
+    }
 }
 
 TEST(Startup, StartupEndedByAWrongTypeKeepsEveryStoredValue)

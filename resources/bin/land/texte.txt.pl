@@ -364,6 +364,8 @@ Die Datei „%1“ enthält nur %2 von %3 Einträgen.
 Plik „%1” zawiera tylko %2 z %3 wpisów.
 Die Datei „%1“ enthält nur %2 von %3 Meldungen; die übrigen bleiben leer.
 Plik „%1” zawiera tylko %2 z %3 komunikatów; pozostałe zostają puste.
+Die Datei „%1“ enthält weniger Ziehungen, als gespeichert sind (gelesen: %2, gespeichert: %3). Sollen die gespeicherten Ziehungen trotzdem ersetzt werden?
+Plik „%1” zawiera mniej losowań, niż jest zapisanych (odczytano: %2, zapisano: %3). Mimo to zastąpić zapisane losowania?
 Die Datei „%1“ hat eine unbekannte Kodierung. Sprachdateien sind UTF-8 oder UTF-16 mit Byte-Order-Mark.
 Plik „%1” ma nieznane kodowanie. Pliki językowe są w UTF-8 lub UTF-16 ze znacznikiem kolejności bajtów.
 Die Datei „%1“ ist kein Click-Script (keine Textdatei).

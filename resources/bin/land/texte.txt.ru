@@ -364,6 +364,8 @@ Die Datei „%1“ enthält nur %2 von %3 Einträgen.
 Файл «%1» содержит только %2 из %3 записей.
 Die Datei „%1“ enthält nur %2 von %3 Meldungen; die übrigen bleiben leer.
 Файл «%1» содержит только %2 из %3 сообщений; остальные остаются пустыми.
+Die Datei „%1“ enthält weniger Ziehungen, als gespeichert sind (gelesen: %2, gespeichert: %3). Sollen die gespeicherten Ziehungen trotzdem ersetzt werden?
+Файл «%1» содержит меньше тиражей, чем сохранено (прочитано: %2, сохранено: %3). Всё равно заменить сохранённые тиражи?
 Die Datei „%1“ hat eine unbekannte Kodierung. Sprachdateien sind UTF-8 oder UTF-16 mit Byte-Order-Mark.
 Файл «%1» имеет неизвестную кодировку. Языковые файлы — UTF-8 или UTF-16 с меткой порядка байтов.
 Die Datei „%1“ ist kein Click-Script (keine Textdatei).

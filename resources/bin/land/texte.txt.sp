@@ -364,6 +364,8 @@ Die Datei „%1“ enthält nur %2 von %3 Einträgen.
 El archivo «%1» solo contiene %2 de %3 entradas.
 Die Datei „%1“ enthält nur %2 von %3 Meldungen; die übrigen bleiben leer.
 El archivo «%1» solo contiene %2 de %3 mensajes; los demás quedan vacíos.
+Die Datei „%1“ enthält weniger Ziehungen, als gespeichert sind (gelesen: %2, gespeichert: %3). Sollen die gespeicherten Ziehungen trotzdem ersetzt werden?
+El archivo «%1» contiene menos sorteos de los que hay guardados (leídos: %2, guardados: %3). ¿Reemplazar de todos modos los sorteos guardados?
 Die Datei „%1“ hat eine unbekannte Kodierung. Sprachdateien sind UTF-8 oder UTF-16 mit Byte-Order-Mark.
 El archivo «%1» tiene una codificación desconocida. Los archivos de idioma son UTF-8 o UTF-16 con marca de orden de bytes.
 Die Datei „%1“ ist kein Click-Script (keine Textdatei).

@@ -10,13 +10,19 @@ QString handInBusyText()
     return translate(QStringLiteral("Die Tipps werden gerade abgegeben. Bitte warten Sie, bis die Abgabe beendet ist."));
 }
 
+bool refuseWhileUpdating(const RunFlags& flags)
+{
+    if (!flags.drawUpdateRunning)
+        return false;
+    Dialogs::current().showMessage(translate(QStringLiteral("Die Ziehungen werden gerade aktualisiert. "
+                                                  "Bitte warten Sie, bis die Aktualisierung beendet ist.")));
+    return true;
+}
+
 bool refuseWhileBusy(const RunFlags& flags)
 {
-    if (flags.drawUpdateRunning) {
-        Dialogs::current().showMessage(translate(QStringLiteral("Die Ziehungen werden gerade aktualisiert. "
-                                                      "Bitte warten Sie, bis die Aktualisierung beendet ist.")));
+    if (refuseWhileUpdating(flags))
         return true;
-    }
     if (flags.calculationRunning) {
         Dialogs::current().showMessage(translate(QStringLiteral("Die Tipps werden gerade berechnet. Bitte warten Sie, bis die "
                                                       "Berechnung beendet ist, oder stoppen Sie sie.")));

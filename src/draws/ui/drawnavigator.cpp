@@ -1,5 +1,6 @@
 #include "draws/ui/drawnavigator.h"
 
+#include "core/ui/busyguard.h"
 #include "platform/programtexts.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/dialogs.h"
@@ -74,6 +75,9 @@ void DrawNavigator::paintDraw(const DrawRecord& r, bool extraBlank, bool stepFor
 
 void DrawNavigator::showPickedDraw()
 {
+    // the update and the rebuilds put back or replace the shown draw when they end
+    if (refuseWhileUpdating(state_))
+        return;
     // An empty file made here would stop the next start from converting "Zahlen.dat" again.
     try {
         history_.convertPendingLegacy();
@@ -112,6 +116,8 @@ void DrawNavigator::showPickedDraw()
 
 void DrawNavigator::step(int direction)
 {
+    if (refuseWhileUpdating(state_))
+        return;
     state_.analysisStart = c_.analysisStartPicker->dayCount();
     QList<DrawRecord> records;
     if (!readHistory(history_, records))

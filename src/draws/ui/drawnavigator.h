@@ -1,6 +1,7 @@
 #pragma once
 // Shows the draw of the picker date and steps through the history; every choice of a
-// draw ends in drawShown(), on which the window evaluates the tip rows.
+// draw ends in drawShown(), on which the window evaluates the tip rows. While the draw
+// update or a rebuild runs, both are refused with a message.
 #include "draws/drawhistory.h"
 #include "core/mainstate.h"
 #include "core/ui/maincontrols.h"

@@ -41,6 +41,16 @@ QString fewerDrawsRead()
     return translate(QStringLiteral("Die Seiten ergaben weniger Ziehungen, als gespeichert sind (gelesen: %1, "
                                     "gespeichert: %2). Sollen die gespeicherten Ziehungen trotzdem ersetzt werden?"));
 }
+QString fewerDrawsInFile()
+{
+    return translate(QStringLiteral("Die Datei „%1“ enthält weniger Ziehungen, als gespeichert sind (gelesen: %2, "
+                                    "gespeichert: %3). Sollen die gespeicherten Ziehungen trotzdem ersetzt werden?"));
+}
+// Fewer draws than stored replace the history only on a clear Yes: Return and Esc keep it.
+bool replaceWithFewer(const QString& question)
+{
+    return Dialogs::current().askYesNo(question, askCaption(), Dialogs::Preset::No);
+}
 QString tooManyPages()
 {
     return translate(QStringLiteral("Nach %1 Seiten kam noch keine Seite ohne Ausspielung; "
@@ -98,6 +108,10 @@ void DrawsFileTools::rebuildFromCsv()
         Dialogs::current().showError(withHistoryKept(translate(QStringLiteral("Die Datei „%1“ enthält keine Ziehung.")).arg(path)));
         return;
     }
+    if (const int stored = storedDrawCount();
+        csv.records.size() < stored
+        && !replaceWithFewer(fewerDrawsInFile().arg(path, QString::number(csv.records.size()), QString::number(stored))))
+        return;
     const QString failure = replaceHistory(csv.records);
     if (!failure.isEmpty()) {
         Dialogs::current().showError(withHistoryKept(failure));
@@ -191,8 +205,7 @@ void DrawsFileTools::rebuildFromWeb()
         // A page without draws ends the rebuild as its regular end, and a site under
         // maintenance sends one early: fewer draws than stored are only taken when confirmed.
         const int stored = storedDrawCount();
-        if (rebuilt.size() >= stored
-            || Dialogs::current().askYesNo(fewerDrawsRead().arg(rebuilt.size()).arg(stored), askCaption())) {
+        if (rebuilt.size() >= stored || replaceWithFewer(fewerDrawsRead().arg(rebuilt.size()).arg(stored))) {
             failure = replaceHistory(rebuilt);
             replaced = failure.isEmpty();
         }

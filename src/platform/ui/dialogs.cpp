@@ -30,12 +30,14 @@ namespace {
 // Texts may come from outside (a server's notice); they are never read as rich text.
 // Once the program is ending no box waits for an answer: it counts as refused at once.
 int plainBox(QMessageBox::Icon icon, const QString& caption, const QString& text,
-             QMessageBox::StandardButtons buttons)
+             QMessageBox::StandardButtons buttons, QMessageBox::StandardButton preset = QMessageBox::NoButton)
 {
     if (programEnd::requested())
         return QMessageBox::No;
     QMessageBox box(icon, caption, text, buttons, QApplication::activeWindow());
     box.setTextFormat(Qt::PlainText);
+    if (preset != QMessageBox::NoButton)
+        box.setDefaultButton(preset);
     return box.exec();
 }
 } // namespace
@@ -50,9 +52,11 @@ void QtDialogs::showError(const QString& text)
     plainBox(QMessageBox::Critical, QApplication::applicationName(), text, QMessageBox::Ok);
 }
 
-bool QtDialogs::askYesNo(const QString& text, const QString& caption)
+bool QtDialogs::askYesNo(const QString& text, const QString& caption, Preset preset)
 {
-    return plainBox(QMessageBox::Question, caption, text, QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
+    return plainBox(QMessageBox::Question, caption, text, QMessageBox::Yes | QMessageBox::No,
+                    preset == Preset::No ? QMessageBox::No : QMessageBox::Yes)
+           == QMessageBox::Yes;
 }
 
 bool QtDialogs::inputQuery(const QString& caption, const QString& prompt, QString& value)

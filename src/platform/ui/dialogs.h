@@ -15,8 +15,9 @@ public:
     virtual void showMessage(const QString& text) = 0;
     // Error box of the platform (input/output errors and the like).
     virtual void showError(const QString& text) = 0;
-    // Yes/No question; true for Yes.
-    virtual bool askYesNo(const QString& text, const QString& caption) = 0;
+    // Yes/No question; true for Yes. Return answers the default button, Esc always No.
+    enum class Preset { Yes, No };
+    virtual bool askYesNo(const QString& text, const QString& caption, Preset preset = Preset::Yes) = 0;
     // Input box; false when cancelled, value holds the default on entry.
     virtual bool inputQuery(const QString& caption, const QString& prompt, QString& value) = 0;
 
@@ -28,7 +29,7 @@ class QtDialogs : public Dialogs {
 public:
     void showMessage(const QString& text) override;
     void showError(const QString& text) override;
-    bool askYesNo(const QString& text, const QString& caption) override;
+    bool askYesNo(const QString& text, const QString& caption, Preset preset = Preset::Yes) override;
     bool inputQuery(const QString& caption, const QString& prompt, QString& value) override;
 };
 

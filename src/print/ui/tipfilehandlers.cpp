@@ -3,6 +3,7 @@
 #include "print/ui/printcontroller.h"
 
 #include "calc/ui/tiprows.h"
+#include "core/ui/busyguard.h"
 #include "draws/ui/drawnavigator.h"
 #include "platform/dates.h"
 #include "platform/ui/controls.h"
@@ -43,6 +44,9 @@ void PrintController::saveTips()
 
 void PrintController::loadTips()
 {
+    // the load ends on the picker's draw, which must wait for the draw update
+    if (refuseWhileUpdating(state_))
+        return;
     {
         SharedFileDialog& dialog = *c_.openDialog1;
         const SharedFileDialog::Use use(dialog, QString::fromLatin1(tipfile::Extension),
