@@ -208,12 +208,7 @@ TEST_F(MailFormTest, BackslashValuesOfTheSettingsFileAreShownSentAndKept)
 
     // the send closed the form, which saved: every line as it stood, the password protected
     EXPECT_FALSE(f.isVisible());
-    const QList<QByteArray> before = written.split('\n');
-    const QList<QByteArray> after = readAll(ini).split('\n');
-    ASSERT_EQ(after.size(), before.size());
-    for (qsizetype i = 0; i < before.size(); ++i)
-        if (!before[i].startsWith("Pass="))
-            EXPECT_EQ(after[i], before[i]);
+    expectLinesKeptButThePassword(written, readAll(ini));
     EXPECT_EQ(TMailerForm(nullptr, ini).LEdPass->text(), QStringLiteral("C:\\temp\\x41"));
 }
 

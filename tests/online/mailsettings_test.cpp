@@ -274,12 +274,7 @@ TEST_F(MailSettingsTest, QuotedValuesLoseTheirQuotesAndNothingElse)
                              QStringLiteral("@@@at"), QStringLiteral("tab\\there"),
                              QStringLiteral("\\\"ganz in Anführung\\\"")});
     ASSERT_TRUE(file.save(load.values));
-    const QList<QByteArray> before = written.split('\n');
-    const QList<QByteArray> after = readAll(ini).split('\n');
-    ASSERT_EQ(after.size(), before.size());
-    for (qsizetype i = 0; i < before.size(); ++i)
-        if (!before[i].startsWith("Pass="))
-            EXPECT_EQ(after[i], before[i]);
+    expectLinesKeptButThePassword(written, readAll(ini));
     expectSame(file.load().values, load.values);
 }
 
@@ -297,12 +292,7 @@ TEST_F(MailSettingsTest, BackslashValuesAreReadAndWrittenBackAsWritten)
     EXPECT_EQ(load.values.from, QStringLiteral("C:\\temp\\x41"));
     ASSERT_TRUE(file.save(load.values));
     // every line as it stood, but the password now protected
-    QList<QByteArray> before = written.split('\n');
-    QList<QByteArray> after = readAll(ini).split('\n');
-    ASSERT_EQ(after.size(), before.size());
-    for (qsizetype i = 0; i < before.size(); ++i)
-        if (!before[i].startsWith("Pass="))
-            EXPECT_EQ(after[i], before[i]);
+    expectLinesKeptButThePassword(written, readAll(ini));
     EXPECT_EQ(file.load().values.pass, QStringLiteral("Ab\\tcd\\x41"));
 }
 

@@ -1,10 +1,22 @@
 #include "online/mailtestsupport.h"
 
+#include <gtest/gtest.h>
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
+
+void expectLinesKeptButThePassword(const QByteArray& before, const QByteArray& after)
+{
+    const QList<QByteArray> b = before.split('\n');
+    const QList<QByteArray> a = after.split('\n');
+    ASSERT_EQ(a.size(), b.size());
+    for (qsizetype i = 0; i < b.size(); ++i)
+        if (!b[i].startsWith("Pass="))
+            EXPECT_EQ(a[i], b[i]);
+}
 
 QByteArray readAll(const QString& path)
 {

@@ -11,6 +11,9 @@
 
 QByteArray readAll(const QString& path);
 void writeAll(const QString& path, const QByteArray& bytes);
+// The settings file written back has every line as it stood but the password's, which is
+// stored protected.
+void expectLinesKeptButThePassword(const QByteArray& before, const QByteArray& after);
 
 // Self-signed certificates made once per test run with the openssl tool.
 struct TestCerts {
